@@ -1,0 +1,52 @@
+// The four record operations on "TazmirC.DAT"; each opens the file, does its one record and closes it.
+#pragma once
+
+#include "record.h"
+#include "status.h"
+
+#include "puzzle/board.h"
+#include "puzzle/random.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace stagefile {
+
+inline constexpr char DataFileName[] = "TazmirC.DAT";
+
+// AppPath + "/" + name.
+QString FileInProgramDirectory(const QString &AppPath, const QString &name);
+
+class StageFile {
+public:
+    // ProbRec is the program's one record buffer: every operation leaves the record it read in it.
+    StageFile(QString path, StageRecord &ProbRec);
+
+    const QString &path() const { return path_; }
+
+    // At start-up: the file exists, opens for reading and writing, and holds all 300 records.
+    // Creates nothing and changes nothing.
+    Status CheckUsable() const;
+
+    // Reads the record of the stage into ProbRec and copies its 45 cells, trimmed, into Prob.
+    Status GetProblem(std::int16_t GT, std::int16_t GL, std::int16_t GS, puzzle::Board &Prob);
+    // Reads the record into ProbRec; Cleared is its flag as stored.
+    Status DataFileCheck(std::int16_t GT, std::int16_t GL, std::int16_t GS, std::int16_t &Cleared);
+    // Read the record into ProbRec, set its flag to -1 or 0 and store it; only bytes 120..121 change.
+    Status WriteDataTrue(std::int16_t GT, std::int16_t GL, std::int16_t GS);
+    Status WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS);
+
+private:
+    Status ReadRecord(int n);
+    Status WriteFlag(int n, std::int16_t Cleared);
+
+    QString path_;
+    StageRecord &ProbRec_;
+};
+
+// Writes all 300 records with fresh boards, every flag 0, keeping the file open throughout.
+// Afterwards Prob and ProbRec hold the board of record 300.
+Status MakeAllProblems(const QString &path, StageRecord &ProbRec, puzzle::Board &Prob, puzzle::Random &random);
+
+} // namespace stagefile
