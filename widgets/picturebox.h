@@ -1,0 +1,36 @@
+// A box that shows a picture at (0, 0) over its back colour, holds child controls, and keeps what is drawn into it.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    // border: the width of the sunken frame around the drawing area, 0 for none.
+    explicit PictureBox(int border, QWidget *parent = nullptr);
+
+    // Setting a picture, the empty one included, removes everything drawn before.
+    void SetPicture(const QPixmap &picture);
+    const QPixmap &Picture() const { return picture_; }
+
+    void SetBackColor(const QColor &color);
+    QColor BackColor() const { return backColor_; }
+
+    // A filled box, outline and inside alike, from corner to corner inclusive, in drawing-area pixels.
+    void FillBox(QPoint corner1, QPoint corner2, const QColor &color);
+
+    // The drawing area as the player sees it: back colour, picture and boxes (no children).
+    QImage DrawingArea() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    int border_;
+    QPixmap picture_;
+    QImage drawing_; // the boxes drawn since the last SetPicture, over a transparent ground
+    QColor backColor_;
+};
