@@ -1,0 +1,29 @@
+// An image control: a picture at its natural size that reports mouse-down and mouse-up with its index.
+#include "imagecontrol.h"
+
+#include <QMouseEvent>
+
+ImageControl::ImageControl(int index, QWidget *parent)
+    : QLabel(parent), index_(index)
+{
+    setContentsMargins(0, 0, 0, 0);
+    setFrameShape(QFrame::NoFrame);
+}
+
+void ImageControl::SetPicture(const QPixmap &picture)
+{
+    setPixmap(picture);
+    resize(picture.deviceIndependentSize().toSize());
+}
+
+void ImageControl::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit MouseDown(index_);
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit MouseUp(index_);
+}

@@ -1,0 +1,95 @@
+// A box that shows a picture at (0, 0) over its back colour, holds child controls, and keeps what is drawn into it.
+#include "picturebox.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace {
+
+QSize Inside(QSize outer, int border)
+{
+    return (outer - QSize(2 * border, 2 * border)).expandedTo(QSize(0, 0));
+}
+
+// The drawing at a new size: what lies inside both sizes is kept, the rest is transparent.
+QImage Fitted(const QImage &drawing, QSize size)
+{
+    if (drawing.size() == size)
+        return drawing;
+    if (size.isEmpty())
+        return {};
+    QImage fitted(size, QImage::Format_ARGB32_Premultiplied);
+    fitted.fill(Qt::transparent);
+    QPainter painter(&fitted);
+    painter.drawImage(0, 0, drawing);
+    return fitted;
+}
+
+} // namespace
+
+PictureBox::PictureBox(int border, QWidget *parent)
+    : QWidget(parent), border_(border), backColor_(palette().color(QPalette::Button))
+{
+}
+
+void PictureBox::SetPicture(const QPixmap &picture)
+{
+    picture_ = picture;
+    drawing_.fill(Qt::transparent);
+    update();
+}
+
+void PictureBox::SetBackColor(const QColor &color)
+{
+    backColor_ = color;
+    update();
+}
+
+void PictureBox::FillBox(QPoint corner1, QPoint corner2, const QColor &color)
+{
+    // A hidden box gets its resize event only when it first shows, so the size is taken here as well.
+    drawing_ = Fitted(drawing_, Inside(size(), border_));
+    const QRect box = QRect(corner1, corner2).normalized();
+    QPainter painter(&drawing_);
+    painter.fillRect(box, color);
+    update(box.translated(border_, border_));
+}
+
+QImage PictureBox::DrawingArea() const
+{
+    QImage area(Inside(size(), border_), QImage::Format_RGB32);
+    QPainter painter(&area);
+    painter.fillRect(area.rect(), backColor_);
+    painter.drawPixmap(0, 0, picture_);
+    painter.drawImage(0, 0, drawing_);
+    return area;
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect inside = rect().adjusted(border_, border_, -border_, -border_);
+    painter.setClipRect(inside);
+    painter.fillRect(inside, backColor_);
+    painter.drawPixmap(inside.topLeft(), picture_);
+    painter.drawImage(inside.topLeft(), drawing_);
+    painter.setClipping(false);
+
+    // A sunken edge: the outer half of the rings in shadow and light, the inner half darker and paler.
+    for (int ring = 0; ring < border_; ++ring) {
+        const bool outer = ring < (border_ + 1) / 2;
+        const QRect edge = rect().adjusted(ring, ring, -ring - 1, -ring - 1);
+        painter.setPen(palette().color(outer ? QPalette::Dark : QPalette::Shadow));
+        painter.drawLine(edge.topLeft(), edge.topRight());
+        painter.drawLine(edge.topLeft(), edge.bottomLeft());
+        painter.setPen(palette().color(outer ? QPalette::Light : QPalette::Midlight));
+        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+        painter.drawLine(edge.topRight(), edge.bottomRight());
+    }
+}
+
+void PictureBox::resizeEvent(QResizeEvent *event)
+{
+    drawing_ = Fitted(drawing_, Inside(event->size(), border_));
+}
