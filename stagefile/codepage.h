@@ -7,6 +7,9 @@
 
 namespace stagefile {
 
+// Whether this Qt can convert code page 932 at all; without it no field can be read or written.
+bool CodePageAvailable();
+
 // Decodes a 2-byte field, filled up with blanks to 2 characters.
 QString DecodeField(QByteArrayView field);
 // Encodes a text into its 2-byte field: cut to 2 bytes, filled up with blanks (0x20).

@@ -1,0 +1,184 @@
+// The four record operations on the data file, and writing a whole new file.
+#include "stagefile.h"
+
+#include "codepage.h"
+
+#include "puzzle/generator.h"
+#include "puzzle/selection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <utility>
+
+namespace stagefile {
+
+namespace {
+
+QString Quoted(const QString &path)
+{
+    return QStringLiteral("データファイル \"%1\"").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+Status NotFound(const QString &path)
+{
+    return Status::Failure(QStringLiteral("%1 が見つかりません。").arg(Quoted(path)));
+}
+
+Status TooShort(const QString &path, qint64 size)
+{
+    return Status::Failure(QStringLiteral("%1 が短すぎます（%2 バイト必要、%3 バイトしかありません）。")
+                               .arg(Quoted(path))
+                               .arg(CompleteFileSize)
+                               .arg(size));
+}
+
+Status CannotOpen(const QFile &file)
+{
+    return Status::Failure(QStringLiteral("%1 を読み書き用に開けません：%2").arg(Quoted(file.fileName()), file.errorString()));
+}
+
+Status CannotRead(const QFile &file)
+{
+    return Status::Failure(QStringLiteral("%1 を読み込めません：%2").arg(Quoted(file.fileName()), file.errorString()));
+}
+
+Status CannotWrite(const QFile &file)
+{
+    return Status::Failure(QStringLiteral("%1 に書き込めません：%2").arg(Quoted(file.fileName()), file.errorString()));
+}
+
+Status NoCodePage(const QString &path)
+{
+    return Status::Failure(QStringLiteral("%1 の文字コード windows-31j をこの環境では変換できません。").arg(Quoted(path)));
+}
+
+Status NoSuchRecord(const QString &path, int n)
+{
+    return Status::Failure(
+        QStringLiteral("%1 に記録 %2 はありません（1～%3）。").arg(Quoted(path)).arg(n).arg(RecordCount));
+}
+
+// Opens an existing, complete data file for reading and writing; never creates one.
+Status OpenExisting(QFile &file)
+{
+    if (!CodePageAvailable())
+        return NoCodePage(file.fileName());
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return file.exists() ? CannotOpen(file) : NotFound(file.fileName());
+    if (file.size() < CompleteFileSize)
+        return TooShort(file.fileName(), file.size());
+    return Status::Ok();
+}
+
+bool RecordNumberValid(int n) { return n >= 1 && n <= RecordCount; }
+
+Status WriteAt(QFile &file, qint64 offset, const QByteArray &bytes)
+{
+    if (!file.seek(offset) || file.write(bytes) != bytes.size() || !file.flush())
+        return CannotWrite(file);
+    return Status::Ok();
+}
+
+} // namespace
+
+QString FileInProgramDirectory(const QString &AppPath, const QString &name)
+{
+    return AppPath + QLatin1Char('/') + name;
+}
+
+StageFile::StageFile(QString path, StageRecord &ProbRec) : path_(std::move(path)), ProbRec_(ProbRec) {}
+
+Status StageFile::CheckUsable() const
+{
+    QFile file(path_);
+    return OpenExisting(file);
+}
+
+Status StageFile::ReadRecord(int n)
+{
+    if (!RecordNumberValid(n))
+        return NoSuchRecord(path_, n);
+    QFile file(path_);
+    if (Status opened = OpenExisting(file); !opened.ok())
+        return opened;
+    if (!file.seek(RecordOffset(n)))
+        return CannotRead(file);
+    const QByteArray bytes = file.read(RecordDataLength);
+    if (bytes.size() != RecordDataLength)
+        return bytes.size() < 0 ? CannotRead(file) : TooShort(path_, file.size());
+    ProbRec_ = DecodeRecord(bytes);
+    return Status::Ok();
+}
+
+Status StageFile::WriteFlag(int n, std::int16_t Cleared)
+{
+    if (Status read = ReadRecord(n); !read.ok())
+        return read;
+    QFile file(path_);
+    if (Status opened = OpenExisting(file); !opened.ok())
+        return opened;
+    char flag[2];
+    qToLittleEndian<std::int16_t>(Cleared, flag);
+    if (Status written = WriteAt(file, RecordOffset(n) + ClearedOffset, QByteArray(flag, 2)); !written.ok())
+        return written;
+    // Only a stored flag reaches the buffer, so it never claims what the file does not hold.
+    ProbRec_.Cleared = Cleared;
+    return Status::Ok();
+}
+
+Status StageFile::GetProblem(std::int16_t GT, std::int16_t GL, std::int16_t GS, puzzle::Board &Prob)
+{
+    if (Status read = ReadRecord(puzzle::RecordNumber(GT, GL, GS)); !read.ok())
+        return read;
+    for (int c = 1; c <= puzzle::ColumnCount; ++c)
+        for (int r = 1; r <= puzzle::RowCount; ++r)
+            Prob(c, r) = ProbRec_.Cell(c, r).trimmed();
+    return Status::Ok();
+}
+
+Status StageFile::DataFileCheck(std::int16_t GT, std::int16_t GL, std::int16_t GS, std::int16_t &Cleared)
+{
+    if (Status read = ReadRecord(puzzle::RecordNumber(GT, GL, GS)); !read.ok())
+        return read;
+    Cleared = ProbRec_.Cleared;
+    return Status::Ok();
+}
+
+Status StageFile::WriteDataTrue(std::int16_t GT, std::int16_t GL, std::int16_t GS)
+{
+    return WriteFlag(puzzle::RecordNumber(GT, GL, GS), Solved);
+}
+
+Status StageFile::WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS)
+{
+    return WriteFlag(puzzle::RecordNumber(GT, GL, GS), NotSolved);
+}
+
+Status MakeAllProblems(const QString &path, StageRecord &ProbRec, puzzle::Board &Prob, puzzle::Random &random)
+{
+    if (!CodePageAvailable())
+        return NoCodePage(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return CannotOpen(file);
+    // A fresh buffer: the fields no operation reads are blanks in every record, whatever was read before.
+    ProbRec = StageRecord();
+    const QByteArray unusedTail(RecordLength - RecordDataLength, '\0');
+    for (std::int16_t t = 0; t < puzzle::TypeCount; ++t)
+        for (std::int16_t l = 0; l < puzzle::LevelCount; ++l)
+            for (std::int16_t s = 1; s <= puzzle::StagesPerLevel; ++s) {
+                puzzle::MakeProblem(Prob, l, t, random);
+                for (int c = 1; c <= puzzle::ColumnCount; ++c)
+                    for (int j = 1; j <= puzzle::RowCount; ++j)
+                        ProbRec.Cell(c, j) = PadField(Prob(c, j));
+                const int n = puzzle::RecordNumber(t, l, s);
+                if (Status written = WriteAt(file, RecordOffset(n), EncodeRecord(ProbRec) + unusedTail); !written.ok())
+                    return written;
+            }
+    return Status::Ok();
+}
+
+} // namespace stagefile
