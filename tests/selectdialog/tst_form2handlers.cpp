@@ -1,0 +1,376 @@
+// Tests of the game-select dialog's handlers on the shared selection.
+#include "dialogfixture.h"
+
+#include "widgets/palette.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTimer>
+
+namespace {
+
+QRect ScrollBarPart(const QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+QRadioButton *OptionButton(Form2 &dialog, const QString &group, int index)
+{
+    return group == QLatin1String("type") ? dialog.Option1[index] : dialog.Option2[index];
+}
+
+// Every stage in record order 1..300, worked out from the record number.
+QList<StageId> StagesInRecordOrder(int count)
+{
+    QList<StageId> stages;
+    for (int n = 1; n <= count; ++n)
+        stages.append({(n - 1) / 150, (n - 1) / 50 % 3, (n - 1) % 50 + 1});
+    return stages;
+}
+
+} // namespace
+
+class TestForm2Handlers : public QObject {
+    Q_OBJECT
+private slots:
+    void optionClick_data();
+    void optionClick();
+    void clickOnSelectedOptionReadsNothing_data();
+    void clickOnSelectedOptionReadsNothing();
+    void optionSelectedFromCode_data();
+    void optionSelectedFromCode();
+    void scrollBar_data();
+    void scrollBar();
+    void draggedThumbCountsOnlyWhenLetGo();
+    void leaving_data();
+    void leaving();
+    void clear_data();
+    void clear();
+};
+
+void TestForm2Handlers::optionClick_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<StageId>("start");
+    QTest::addColumn<int>("storedFlag");
+    QTest::addColumn<StageId>("selected");
+    QTest::addColumn<int>("colour");
+
+    QTest::newRow("Various, solved") << "type" << 1 << StageId{0, 0, 1} << -1 << StageId{1, 0, 1} << LightBlue;
+    QTest::newRow("Various, unsolved") << "type" << 1 << StageId{0, 0, 1} << 0 << StageId{1, 0, 1} << LightRed;
+    QTest::newRow("Equal, solved") << "type" << 0 << StageId{1, 2, 50} << -1 << StageId{0, 2, 50} << LightBlue;
+    QTest::newRow("Senior, solved") << "level" << 1 << StageId{1, 0, 30} << -1 << StageId{1, 1, 30} << LightBlue;
+    QTest::newRow("Expert, stored flag 1") << "level" << 2 << StageId{0, 0, 7} << 1 << StageId{0, 2, 7} << LightRed;
+    QTest::newRow("Junior, unsolved") << "level" << 0 << StageId{0, 2, 12} << 0 << StageId{0, 0, 12} << LightRed;
+}
+
+void TestForm2Handlers::optionClick()
+{
+    QFETCH(QString, group);
+    QFETCH(int, index);
+    QFETCH(StageId, start);
+    QFETCH(int, storedFlag);
+    QFETCH(StageId, selected);
+    QFETCH(int, colour);
+
+    DialogFixture f;
+    f.form1.flags[RecordOf(selected)] = std::int16_t(storedFlag);
+    f.StartAt(start);
+    f.dialog.SetLabel2BackColor(Black);
+    f.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+
+    QRadioButton *button = OptionButton(f.dialog, group, index);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QVERIFY(button->isChecked());
+    QCOMPARE(StageOf(f.selection), selected);
+    QCOMPARE(f.form1.checks, QList<StageId>{selected});
+    QCOMPARE(f.Label2BackColor(), QBColor(colour));
+    QCOMPARE(f.form1.startGames, 0);
+}
+
+void TestForm2Handlers::clickOnSelectedOptionReadsNothing_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("index");
+    QTest::newRow("Various") << "type" << 1;
+    QTest::newRow("Expert") << "level" << 2;
+}
+
+void TestForm2Handlers::clickOnSelectedOptionReadsNothing()
+{
+    QFETCH(QString, group);
+    QFETCH(int, index);
+
+    DialogFixture f;
+    const StageId stage{1, 2, 9};
+    f.StartAt(stage);
+    f.dialog.SetLabel2BackColor(Black);
+    f.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+
+    QRadioButton *button = OptionButton(f.dialog, group, index);
+    QVERIFY(button->isChecked());
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QVERIFY(button->isChecked());
+    QCOMPARE(StageOf(f.selection), stage);
+    QVERIFY(f.form1.checks.isEmpty());
+    QCOMPARE(f.Label2BackColor(), QBColor(Black));
+}
+
+// The main window writes the selection first and then selects the button: the handler must find
+// nothing to do. A button selected from code ahead of the selection still carries the selection along.
+void TestForm2Handlers::optionSelectedFromCode_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<bool>("selectionWrittenFirst");
+    QTest::addColumn<StageId>("selected");
+    QTest::addColumn<int>("fileReads");
+
+    QTest::newRow("type, selection written first") << "type" << true << StageId{1, 0, 1} << 0;
+    QTest::newRow("type, button only") << "type" << false << StageId{1, 0, 1} << 1;
+    QTest::newRow("level, selection written first") << "level" << true << StageId{0, 2, 1} << 0;
+    QTest::newRow("level, button only") << "level" << false << StageId{0, 2, 1} << 1;
+}
+
+void TestForm2Handlers::optionSelectedFromCode()
+{
+    QFETCH(QString, group);
+    QFETCH(bool, selectionWrittenFirst);
+    QFETCH(StageId, selected);
+    QFETCH(int, fileReads);
+
+    DialogFixture f;
+    f.StartAt({0, 0, 1});
+    const bool type = group == QLatin1String("type");
+    const int index = type ? selected.GT : selected.GL;
+    if (selectionWrittenFirst)
+        (type ? f.selection.GT : f.selection.GL) = std::int16_t(index);
+    OptionButton(f.dialog, group, index)->setChecked(true);
+
+    QCOMPARE(StageOf(f.selection), selected);
+    QCOMPARE(f.form1.checks.size(), fileReads);
+    if (fileReads > 0)
+        QCOMPARE(f.form1.checks.first(), selected);
+}
+
+void TestForm2Handlers::scrollBar_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("storedFlag");
+    QTest::addColumn<int>("colour");
+
+    QTest::newRow("right arrow, unsolved") << "arrow" << 2 << 0 << LightRed;
+    QTest::newRow("right arrow, solved") << "arrow" << 2 << -1 << LightBlue;
+    QTest::newRow("track, solved") << "track" << 11 << -1 << LightBlue;
+    QTest::newRow("from code, stage 50, stored flag 1") << "code" << 50 << 1 << LightRed;
+}
+
+void TestForm2Handlers::scrollBar()
+{
+    QFETCH(QString, how);
+    QFETCH(int, stage);
+    QFETCH(int, storedFlag);
+    QFETCH(int, colour);
+
+    DialogFixture f;
+    const StageId selected{1, 1, stage};
+    f.form1.flags[RecordOf(selected)] = std::int16_t(storedFlag);
+    f.StartAt({1, 1, 1});
+    f.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+
+    QScrollBar *bar = f.dialog.HScroll1;
+    if (how == QLatin1String("arrow"))
+        QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+    else if (how == QLatin1String("track"))
+        QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPart(bar, QStyle::SC_ScrollBarAddPage).center());
+    else
+        bar->setValue(stage);
+
+    QCOMPARE(bar->value(), stage);
+    QCOMPARE(f.dialog.Label2->text(), QString::number(stage));
+    QCOMPARE(StageOf(f.selection), selected);
+    QCOMPARE(f.form1.checks, QList<StageId>{selected});
+    QCOMPARE(f.Label2BackColor(), QBColor(colour));
+}
+
+void TestForm2Handlers::draggedThumbCountsOnlyWhenLetGo()
+{
+    DialogFixture f;
+    f.StartAt({0, 1, 1});
+    f.dialog.Label2->setText(QStringLiteral("1"));
+    f.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+
+    QScrollBar *bar = f.dialog.HScroll1;
+    const QPoint grip = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    const QPoint further = grip + QPoint(40, 0);
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(bar, further);
+    QVERIFY(bar->sliderPosition() > 1);
+    QCOMPARE(f.selection.GS, 1);
+    QCOMPARE(f.dialog.Label2->text(), QStringLiteral("1"));
+    QVERIFY(f.form1.checks.isEmpty());
+
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, further);
+    const int stage = bar->value();
+    QVERIFY(stage > 1);
+    QCOMPARE(f.selection.GS, stage);
+    QCOMPARE(f.dialog.Label2->text(), QString::number(stage));
+    QCOMPARE(f.form1.checks, (QList<StageId>{{0, 1, stage}}));
+}
+
+// Every way out of the dialog hides it first and then starts the selected stage, once.
+void TestForm2Handlers::leaving_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("window closed") << "close";
+}
+
+void TestForm2Handlers::leaving()
+{
+    QFETCH(QString, way);
+
+    DialogFixture f;
+    const StageId stage{1, 2, 17};
+    f.StartAt(stage);
+    bool shownAtStart = true;
+    StageId selectedAtStart;
+    f.form1.onStartGame = [&] {
+        shownAtStart = f.dialog.isVisible();
+        selectedAtStart = StageOf(f.selection);
+    };
+
+    bool stillShown = false;
+    QTimer::singleShot(0, &f.dialog, [&] {
+        if (way == QLatin1String("ok"))
+            QTest::mouseClick(f.Find<QPushButton>("Command1"), Qt::LeftButton);
+        else if (way == QLatin1String("escape"))
+            QTest::keyClick(&f.dialog, Qt::Key_Escape);
+        else
+            f.dialog.close();
+        if (f.dialog.isVisible()) {
+            stillShown = true;
+            f.dialog.done(QDialog::Rejected);
+        }
+    });
+    f.dialog.exec();
+
+    QVERIFY(!stillShown);
+    QCOMPARE(f.form1.startGames, 1);
+    QVERIFY(!shownAtStart);
+    QCOMPARE(selectedAtStart, stage);
+    QVERIFY(f.form1.checks.isEmpty());
+    QVERIFY(f.form1.clears.isEmpty());
+}
+
+void TestForm2Handlers::clear_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("failingRecord");
+    QTest::addColumn<int>("clearCalls");
+
+    QTest::newRow("OK") << "ok" << 0 << 300;
+    QTest::newRow("Enter takes the default, OK") << "enter" << 0 << 300;
+    QTest::newRow("Cancel") << "cancel" << 0 << 0;
+    QTest::newRow("Escape") << "escape" << 0 << 0;
+    QTest::newRow("OK, the seventh record fails") << "ok" << 7 << 7;
+}
+
+void TestForm2Handlers::clear()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, failingRecord);
+    QFETCH(int, clearCalls);
+
+    DialogFixture f;
+    const StageId stage{1, 1, 23};
+    f.form1.flags = {{RecordOf(stage), std::int16_t(-1)}, {1, std::int16_t(-1)}, {300, std::int16_t(-1)}};
+    f.form1.failingClear = failingRecord;
+    f.StartAt(stage);
+    f.dialog.Picture1->FillBox(QPoint(10, 20), QPoint(20, 30), QBColor(Black));
+    const QImage pictureBefore = f.dialog.Picture1->DrawingArea();
+    const QColor colourBefore = f.Label2BackColor();
+    QCOMPARE(colourBefore, QBColor(LightBlue));
+    f.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+
+    bool boxShown = false;
+    bool boxStayed = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QMessageBox::StandardButtons buttons;
+    bool okIsDefault = false;
+    Qt::WindowModality modality = Qt::NonModal;
+    QTimer::singleShot(0, &f.dialog, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        boxShown = true;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+        modality = box->windowModality();
+        if (answer == QLatin1String("ok"))
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        else if (answer == QLatin1String("cancel"))
+            QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+        else
+            QTest::keyClick(box, answer == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Escape);
+        if (box->isVisible()) {
+            boxStayed = true;
+            box->done(QMessageBox::Cancel);
+        }
+    });
+    QTest::mouseClick(f.Find<QPushButton>("Command2"), Qt::LeftButton);
+
+    QVERIFY(boxShown);
+    QVERIFY(!boxStayed);
+    QCOMPARE(title, QStringLiteral("全記録の消去"));
+    QCOMPARE(text, QStringLiteral("これまでの記録が消去されます。\n 消去してもよろしいですか"));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QVERIFY(okIsDefault);
+    QCOMPARE(modality, Qt::ApplicationModal);
+
+    QCOMPARE(f.form1.clears, StagesInRecordOrder(clearCalls));
+    QVERIFY(f.form1.checks.isEmpty());
+    QCOMPARE(f.form1.startGames, 0);
+    QVERIFY(f.dialog.isVisible());
+    QCOMPARE(StageOf(f.selection), stage);
+    QCOMPARE(f.dialog.Label2->text(), QStringLiteral("23"));
+    QCOMPARE(f.Label2BackColor(), colourBefore);
+    QCOMPARE(f.dialog.Picture1->DrawingArea(), pictureBefore);
+}
+
+QTEST_MAIN(TestForm2Handlers)
+#include "tst_form2handlers.moc"
