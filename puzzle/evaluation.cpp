@@ -106,6 +106,12 @@ std::optional<TokenList> BuildTokens(const Board &Prob, int LineNum)
     return list;
 }
 
+// The result cell of a row is a single digit; nothing else can be compared with the left-hand side.
+std::optional<float> ResultValue(QStringView text)
+{
+    return text.size() == 1 ? NumberValue(text) : std::nullopt;
+}
+
 } // namespace
 
 float CalcLeft(const Board &Prob, int LineNum)
@@ -133,7 +139,7 @@ float CalcLeft(const Board &Prob, int LineNum)
 
 std::int16_t CheckLine(const Board &Prob, int LineNum, QStringView relation)
 {
-    const std::optional<float> R = NumberValue(Prob(ResultColumn, LineNum));
+    const std::optional<float> R = ResultValue(Prob(ResultColumn, LineNum));
     const float L = CalcLeft(Prob, LineNum);
     if (!R || L == CalcError || relation.size() != 1)
         return 0;

@@ -1,0 +1,166 @@
+// Tests of the shuffle: its draws, its repeats from the present arrangement, and its bound.
+#include "boardfixture.h"
+
+#include "puzzle/evaluation.h"
+#include "puzzle/generator.h"
+#include "puzzle/shuffle.h"
+#include "puzzle/turns.h"
+
+#include <QTest>
+
+using puzzle::Board;
+using puzzle::Random;
+
+Q_DECLARE_METATYPE(Board)
+
+namespace {
+
+using Columns = QList<int>;
+
+int RowsHolding(const Board &board)
+{
+    int count = 0;
+    for (int row = 1; row <= puzzle::RowCount; ++row)
+        count += puzzle::CheckLine(board, row, board(puzzle::RelationColumn, row)) == -1;
+    return count;
+}
+
+// Junior rows that hold only while columns 3 and 9 have turned alike, so one attempt in five leaves all holding.
+Board PairedColumnsBoard()
+{
+    return fixture::BoardFromRows({"1+0=1", "1+1=2", "1+2=3", "1+3=4", "1+4=5"});
+}
+
+Board GeneratedBoard(int GL)
+{
+    Random random(11);
+    Board board;
+    puzzle::MakeProblem(board, std::int16_t(GL), 1, random);
+    return board;
+}
+
+void VerifyDrawsLeftAlike(Random &a, Random &b)
+{
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(a.Next(), b.Next());
+}
+
+} // namespace
+
+class TestShuffle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsAndTurns_data();
+    void drawsAndTurns();
+    void neverLeavesAllHolding_data();
+    void neverLeavesAllHolding();
+    void boundOnBoardsThatAlwaysHold_data();
+    void boundOnBoardsThatAlwaysHold();
+};
+
+void TestShuffle::drawsAndTurns_data()
+{
+    QTest::addColumn<int>("GL");
+    QTest::addColumn<Columns>("columns");
+    QTest::addColumn<Board>("board");
+    QTest::addColumn<int>("leastAttempts");
+
+    QTest::newRow("junior") << 0 << Columns{1, 2, 3, 8, 9} << GeneratedBoard(0) << 1;
+    QTest::newRow("senior") << 1 << Columns{1, 2, 3, 4, 5, 8, 9} << GeneratedBoard(1) << 1;
+    QTest::newRow("expert") << 2 << Columns{1, 2, 3, 4, 5, 6, 7, 8, 9} << GeneratedBoard(2) << 1;
+    QTest::newRow("repeated from the present arrangement") << 0 << Columns{1, 2, 3, 8, 9} << PairedColumnsBoard() << 2;
+}
+
+// Each seed's shuffle is re-drawn by hand: one number per column in use, ascending, up Int(5r + 1) times.
+void TestShuffle::drawsAndTurns()
+{
+    QFETCH(int, GL);
+    QFETCH(Columns, columns);
+    QFETCH(Board, board);
+    QFETCH(int, leastAttempts);
+
+    bool seen = false;
+    for (std::uint32_t seed = 1; seed <= 200 && !seen; ++seed) {
+        Board shuffled = board;
+        Random random(seed);
+        const puzzle::ShuffleOutcome outcome = puzzle::Shuffle(shuffled, GL, random);
+        if (outcome.attempts < leastAttempts)
+            continue;
+        seen = true;
+
+        Board expected = board;
+        Random redraw(seed);
+        std::array<std::int16_t, puzzle::ColumnCount + 1> lastCounts{};
+        for (int attempt = 1; attempt <= outcome.attempts; ++attempt) {
+            QVERIFY2(attempt == 1 || RowsHolding(expected) == puzzle::RowCount, "shuffled again though a row failed");
+            for (int c : columns) {
+                lastCounts[c] = std::int16_t(int(5.0 * redraw.Next()) + 1);
+                for (int k = 0; k < lastCounts[c]; ++k)
+                    puzzle::TurnColumn(expected, {c, puzzle::Direction::Up});
+            }
+        }
+        QCOMPARE(shuffled, expected);
+        QCOMPARE(outcome.RotCount, lastCounts);
+        QVERIFY(RowsHolding(shuffled) < puzzle::RowCount);
+        VerifyDrawsLeftAlike(random, redraw);
+    }
+    QVERIFY2(seen, "no seed gave the attempts this case needs");
+}
+
+void TestShuffle::neverLeavesAllHolding_data()
+{
+    QTest::addColumn<int>("GL");
+    QTest::addColumn<int>("GT");
+    for (int GT = 0; GT < 2; ++GT)
+        for (int GL = 0; GL < 3; ++GL)
+            QTest::addRow("type %d level %d", GT, GL) << GL << GT;
+}
+
+void TestShuffle::neverLeavesAllHolding()
+{
+    QFETCH(int, GL);
+    QFETCH(int, GT);
+
+    Random random(3);
+    for (int i = 0; i < 100; ++i) {
+        Board board;
+        puzzle::MakeProblem(board, std::int16_t(GL), std::int16_t(GT), random);
+        const puzzle::ShuffleOutcome outcome = puzzle::Shuffle(board, GL, random);
+        QVERIFY(outcome.attempts < puzzle::ShuffleAttemptLimit);
+        QVERIFY(RowsHolding(board) < puzzle::RowCount);
+    }
+}
+
+void TestShuffle::boundOnBoardsThatAlwaysHold_data()
+{
+    QTest::addColumn<int>("GL");
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<int>("columnsInUse");
+
+    QTest::newRow("junior") << 0 << QByteArray("1+1=2") << 5;
+    QTest::newRow("expert") << 2 << QByteArray("1+1+1+1=4") << 9;
+}
+
+void TestShuffle::boundOnBoardsThatAlwaysHold()
+{
+    QFETCH(int, GL);
+    QFETCH(QByteArray, row);
+    QFETCH(int, columnsInUse);
+
+    const char *r = row.constData();
+    const Board board = fixture::BoardFromRows({r, r, r, r, r});
+    Board shuffled = board;
+    Random random(1);
+    const puzzle::ShuffleOutcome outcome = puzzle::Shuffle(shuffled, GL, random);
+
+    QCOMPARE(outcome.attempts, puzzle::ShuffleAttemptLimit);
+    QCOMPARE(shuffled, board);
+    Random redraw(1);
+    for (int i = 0; i < puzzle::ShuffleAttemptLimit * columnsInUse; ++i)
+        redraw.Next();
+    VerifyDrawsLeftAlike(random, redraw);
+}
+
+QTEST_APPLESS_MAIN(TestShuffle)
+#include "tst_shuffle.moc"

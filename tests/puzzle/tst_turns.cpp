@@ -1,0 +1,101 @@
+// Tests of column turns and of the arrow buttons' turns.
+#include "puzzle/turns.h"
+
+#include <QTest>
+
+#include <vector>
+
+using puzzle::Board;
+using puzzle::Direction;
+using puzzle::Turn;
+
+Q_DECLARE_METATYPE(std::vector<Turn>)
+Q_DECLARE_METATYPE(Turn)
+
+namespace {
+
+// Every cell distinct, so a turn that touches the wrong cell shows.
+Board NumberedBoard()
+{
+    Board board;
+    for (int c = 1; c <= puzzle::ColumnCount; ++c)
+        for (int r = 1; r <= puzzle::RowCount; ++r)
+            board(c, r) = QString("c%1r%2").arg(c).arg(r);
+    return board;
+}
+
+void SetColumn(Board &board, int column, const QStringList &texts)
+{
+    for (int r = 1; r <= puzzle::RowCount; ++r)
+        board(column, r) = texts[r - 1];
+}
+
+const QStringList Example{"3", "7", "0", "5", "9"};
+
+} // namespace
+
+class TestTurns : public QObject {
+    Q_OBJECT
+
+private slots:
+    void turnColumn_data();
+    void turnColumn();
+    void arrowTurn_data();
+    void arrowTurn();
+};
+
+void TestTurns::turnColumn_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<std::vector<Turn>>("turns");
+    QTest::addColumn<QStringList>("after");
+
+    const auto up = [](int c) { return Turn{c, Direction::Up}; };
+    const auto down = [](int c) { return Turn{c, Direction::Down}; };
+    QTest::newRow("up") << 3 << std::vector{up(3)} << QStringList{"7", "0", "5", "9", "3"};
+    QTest::newRow("down") << 3 << std::vector{down(3)} << QStringList{"9", "3", "7", "0", "5"};
+    QTest::newRow("up then down") << 3 << std::vector{up(3), down(3)} << Example;
+    QTest::newRow("five up") << 3 << std::vector(5, up(3)) << Example;
+    QTest::newRow("two down") << 3 << std::vector(2, down(3)) << QStringList{"5", "9", "3", "7", "0"};
+    QTest::newRow("first column up") << 1 << std::vector{up(1)} << QStringList{"7", "0", "5", "9", "3"};
+    QTest::newRow("last column down") << 9 << std::vector{down(9)} << QStringList{"9", "3", "7", "0", "5"};
+}
+
+void TestTurns::turnColumn()
+{
+    QFETCH(int, column);
+    QFETCH(std::vector<Turn>, turns);
+    QFETCH(QStringList, after);
+
+    Board board = NumberedBoard();
+    SetColumn(board, column, Example);
+    Board expected = board;
+    SetColumn(expected, column, after);
+
+    for (const Turn &turn : turns)
+        puzzle::TurnColumn(board, turn);
+    QCOMPARE(board, expected);
+}
+
+void TestTurns::arrowTurn_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Turn>("turn");
+
+    QTest::newRow("first up") << 0 << Turn{1, Direction::Up};
+    QTest::newRow("middle up") << 4 << Turn{5, Direction::Up};
+    QTest::newRow("last up") << 8 << Turn{9, Direction::Up};
+    QTest::newRow("first down") << 9 << Turn{1, Direction::Down};
+    QTest::newRow("middle down") << 13 << Turn{5, Direction::Down};
+    QTest::newRow("last down") << 17 << Turn{9, Direction::Down};
+}
+
+void TestTurns::arrowTurn()
+{
+    QFETCH(int, index);
+    QFETCH(Turn, turn);
+    QVERIFY(puzzle::ArrowTurn(index) == turn);
+}
+
+QTEST_APPLESS_MAIN(TestTurns)
+#include "tst_turns.moc"
