@@ -1,0 +1,93 @@
+// Fuzz target: any 128-byte slot decoded as a record, and its five rows evaluated under every relation.
+#include "fuzzcheck.h"
+
+#include "puzzle/evaluation.h"
+#include "puzzle/glyphs.h"
+#include "stagefile/record.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using puzzle::RowCount;
+
+// The three relation glyphs, and captions that must never hold.
+const QString Relations[] = {
+    QString(puzzle::GlyphEqual), QString(puzzle::GlyphGreater), QString(puzzle::GlyphLess),
+    QString(), QStringLiteral("="), QString(puzzle::GlyphEqual) + puzzle::GlyphEqual,
+};
+constexpr int GlyphCount = 3;
+
+puzzle::Board BoardOf(const stagefile::StageRecord &record)
+{
+    puzzle::Board board;
+    for (int c = 1; c <= puzzle::ColumnCount; ++c)
+        for (int r = 1; r <= RowCount; ++r)
+            board(c, r) = record.Cell(c, r).trimmed();
+    return board;
+}
+
+void CheckRow(const puzzle::Board &board, int row)
+{
+    const float left = puzzle::CalcLeft(board, row);
+    int holding = 0;
+    for (int i = 0; i < int(std::size(Relations)); ++i) {
+        const std::int16_t result = puzzle::CheckLine(board, row, Relations[i]);
+        Require(result == 0 || result == -1, "CheckLine returns -1 or 0");
+        if (result == -1) {
+            Require(i < GlyphCount, "only a relation glyph can make a row hold");
+            Require(left != puzzle::CalcError, "a row that divides by zero or is malformed never holds");
+            ++holding;
+        }
+    }
+    // L = R, L > R and L < R exclude one another for any two numbers.
+    Require(holding <= 1, "at most one relation holds for a row");
+}
+
+void CheckAll(const puzzle::Board &board, std::uint8_t shownBits)
+{
+    std::array<QString, RowCount> relations;
+    std::array<bool, RowCount> shownHolding{};
+    for (int i = 0; i < RowCount; ++i) {
+        relations[i] = board(puzzle::RelationColumn, i + 1);
+        shownHolding[i] = (shownBits >> i) & 1;
+    }
+    const puzzle::LinesChecked checked = puzzle::CheckAllLines(board, relations, shownHolding);
+    int expected = 0;
+    for (int i = 0; i < RowCount; ++i) {
+        const bool holds = puzzle::CheckLine(board, i + 1, relations[i]) == -1;
+        expected += holds;
+        Require(checked.restyle[i].has_value() == (holds != shownHolding[i]),
+                "exactly the rows whose look differs from their state are restyled");
+        if (checked.restyle[i])
+            Require((*checked.restyle[i] == puzzle::RowStyle::Holding) == holds, "a row is restyled to its state");
+    }
+    Require(checked.count == expected, "CheckAllLines counts the rows that hold");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    QByteArray slot(reinterpret_cast<const char *>(data), int(std::min<std::size_t>(size, stagefile::RecordLength)));
+    slot = slot.leftJustified(stagefile::RecordLength, ' ');
+
+    const stagefile::StageRecord record = stagefile::DecodeRecord(slot);
+    for (const QString &cell : record.cells)
+        Require(cell.size() >= 2, "every decoded cell is filled up to two characters");
+    const QByteArray encoded = stagefile::EncodeRecord(record);
+    Require(encoded.size() == stagefile::RecordDataLength, "a record encodes to its 122 data bytes");
+    Require(encoded.mid(stagefile::ClearedOffset) == slot.mid(stagefile::ClearedOffset, 2),
+            "the solved flag survives a read and a write unchanged");
+
+    const puzzle::Board board = BoardOf(record);
+    for (int row = 1; row <= RowCount; ++row)
+        CheckRow(board, row);
+    // Byte 122 is never read as data, so it can choose which rows are shown holding.
+    CheckAll(board, std::uint8_t(slot[stagefile::RecordDataLength]));
+    return 0;
+}

@@ -1,0 +1,13 @@
+// A property check for fuzz targets: a broken property aborts, which libFuzzer reports as a crash.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+
+inline void Require(bool property, const char *what)
+{
+    if (!property) {
+        std::fprintf(stderr, "property broken: %s\n", what);
+        std::abort();
+    }
+}
