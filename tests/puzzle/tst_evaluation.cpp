@@ -79,6 +79,8 @@ void TestEvaluation::workedRows()
     Board board;
     fixture::SetRow(board, 3, row.constData());
     VerifySameFloat(puzzle::CalcLeft(board, 3), left);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(puzzle::CheckLine(board, 3, board(puzzle::RelationColumn, 3)), holds ? -1 : 0);
 }
 
@@ -118,7 +120,7 @@ void TestEvaluation::leftOfCells()
     board(puzzle::RelationColumn, 5) = fixture::Cell('<');
     board(puzzle::ResultColumn, 5) = fixture::Cell('9');
     VerifySameFloat(puzzle::CalcLeft(board, 5), left);
-    if (left == CalcError)
+    if (left == CalcError && !QTest::currentTestFailed())
         QCOMPARE(puzzle::CheckLine(board, 5, board(puzzle::RelationColumn, 5)), 0);
 }
 

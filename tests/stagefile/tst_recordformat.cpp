@@ -1,0 +1,152 @@
+// Tests of the byte layout of a slot and of the code page 932 fields.
+#include "samplefile.h"
+
+#include "puzzle/selection.h"
+#include "stagefile/codepage.h"
+#include "stagefile/record.h"
+
+#include <QTest>
+
+using stagefile::StageRecord;
+
+class TestRecordFormat : public QObject {
+    Q_OBJECT
+
+private slots:
+    void codePageAvailable();
+    void fieldEncoding_data();
+    void fieldEncoding();
+    void damagedFieldsDecode_data();
+    void damagedFieldsDecode();
+    void recordOffsets_data();
+    void recordOffsets();
+    void recordLayout();
+    void flagBytes_data();
+    void flagBytes();
+};
+
+void TestRecordFormat::codePageAvailable()
+{
+    QVERIFY2(stagefile::CodePageAvailable(),
+             "this Qt cannot convert windows-31j; it must be built with ICU to read the data file");
+}
+
+void TestRecordFormat::fieldEncoding_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    for (int digit = 0; digit <= 9; digit += 9)
+        QTest::addRow("digit %d", digit) << fixture::DigitField(digit).text << fixture::DigitField(digit).bytes;
+    for (const fixture::Field &field : fixture::OperatorFields)
+        QTest::newRow(qPrintable("operator " + field.text)) << field.text << field.bytes;
+    for (const fixture::Field &field : fixture::RelationFields)
+        QTest::newRow(qPrintable("relation " + field.text)) << field.text << field.bytes;
+    QTest::newRow("empty") << QString() << QByteArray("  ");
+}
+
+void TestRecordFormat::fieldEncoding()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+
+    QCOMPARE(stagefile::EncodeField(text), bytes);
+    QCOMPARE(stagefile::EncodeField(stagefile::PadField(text)), bytes);
+    QCOMPARE(stagefile::DecodeField(bytes), stagefile::PadField(text));
+    QCOMPARE(stagefile::DecodeField(bytes).size(), 2);
+}
+
+void TestRecordFormat::damagedFieldsDecode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("lead byte and blank") << QByteArray("\x81\x20", 2);
+    QTest::newRow("lead byte last") << QByteArray("\x35\x81", 2);
+    QTest::newRow("unassigned") << QByteArray("\xFF\xFF", 2);
+    QTest::newRow("zeros") << QByteArray("\x00\x00", 2);
+    QTest::newRow("half-width katakana") << QByteArray("\xB1\xB2", 2);
+}
+
+// Damaged bytes are read as they are: the field still gives a text of its own two characters or fewer.
+void TestRecordFormat::damagedFieldsDecode()
+{
+    QFETCH(QByteArray, bytes);
+
+    const QString text = stagefile::DecodeField(bytes);
+    QVERIFY(text.size() == 2);
+    QVERIFY2(text.trimmed() != QString(), "a damaged field must not read as an empty cell");
+}
+
+void TestRecordFormat::recordOffsets_data()
+{
+    QTest::addColumn<int>("GT");
+    QTest::addColumn<int>("GL");
+    QTest::addColumn<int>("GS");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<qint64>("offset");
+
+    QTest::newRow("first") << 0 << 0 << 1 << 1 << qint64(0);
+    QTest::newRow("last junior") << 0 << 0 << 50 << 50 << qint64(6272);
+    QTest::newRow("first senior") << 0 << 1 << 1 << 51 << qint64(6400);
+    QTest::newRow("first various") << 1 << 0 << 1 << 151 << qint64(19200);
+    QTest::newRow("last") << 1 << 2 << 50 << 300 << qint64(38272);
+}
+
+void TestRecordFormat::recordOffsets()
+{
+    QFETCH(int, GT);
+    QFETCH(int, GL);
+    QFETCH(int, GS);
+    QFETCH(int, record);
+    QFETCH(qint64, offset);
+
+    QCOMPARE(puzzle::RecordNumber(GT, GL, GS), record);
+    QCOMPARE(stagefile::RecordOffset(record), offset);
+}
+
+// Every field in its place, column fastest, and the flag after them; decoding gives the record back.
+void TestRecordFormat::recordLayout()
+{
+    const int n = 123;
+    StageRecord record;
+    for (int r = 0; r <= puzzle::RowCount; ++r)
+        for (int c = 0; c <= puzzle::ColumnCount; ++c)
+            record.Cell(c, r) = stagefile::PadField(fixture::SampleField(n, c, r).text);
+    record.Cleared = stagefile::Solved;
+
+    const QByteArray expected = fixture::SampleSlot(n).left(stagefile::ClearedOffset) + QByteArray("\xFF\xFF", 2);
+    const QByteArray bytes = stagefile::EncodeRecord(record);
+    QCOMPARE(bytes, expected);
+
+    const StageRecord decoded = stagefile::DecodeRecord(fixture::SampleSlot(n));
+    QCOMPARE(decoded.cells, record.cells);
+    QCOMPARE(decoded.Cleared, std::int16_t(0));
+}
+
+void TestRecordFormat::flagBytes_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("solved") << -1 << QByteArray("\xFF\xFF", 2);
+    QTest::newRow("not solved") << 0 << QByteArray("\x00\x00", 2);
+    QTest::newRow("little-endian one") << 1 << QByteArray("\x01\x00", 2);
+    QTest::newRow("little-endian high byte") << 0x1234 << QByteArray("\x34\x12", 2);
+}
+
+void TestRecordFormat::flagBytes()
+{
+    QFETCH(int, flag);
+    QFETCH(QByteArray, bytes);
+
+    StageRecord record;
+    record.Cleared = std::int16_t(flag);
+    QCOMPARE(stagefile::EncodeRecord(record).mid(stagefile::ClearedOffset), bytes);
+
+    QByteArray slot = fixture::SampleSlot(1);
+    slot.replace(stagefile::ClearedOffset, 2, bytes);
+    QCOMPARE(stagefile::DecodeRecord(slot).Cleared, std::int16_t(flag));
+}
+
+QTEST_APPLESS_MAIN(TestRecordFormat)
+#include "tst_recordformat.moc"
