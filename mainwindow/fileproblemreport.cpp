@@ -1,0 +1,27 @@
+// Tells the player about a failed data-file operation, once per action of the player.
+#include "mainwindow/fileproblemreport.h"
+
+#include <QMessageBox>
+
+FileProblemReport::Batch::Batch(FileProblemReport &report) : report_(report)
+{
+    if (report_.depth_++ == 0)
+        report_.failed_ = false;
+}
+
+FileProblemReport::Batch::~Batch() { --report_.depth_; }
+
+bool FileProblemReport::Check(const stagefile::Status &status)
+{
+    if (status.ok())
+        return true;
+    const Batch batch(*this); // a call outside every batch is an action of its own
+    if (!failed_) {
+        failed_ = true;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Tazmir C"), status.message(), QMessageBox::Ok, window_);
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+    return false;
+}

@@ -1,0 +1,97 @@
+// "Tazmir C": the main window with the board, its arrow buttons, the status line and the GAME menu.
+#pragma once
+
+#include "mainwindow/fileproblemreport.h"
+#include "mainwindow/gamestate.h"
+#include "mainwindow/soundcues.h"
+#include "selectdialog/form1services.h"
+#include "stagefile/stagefile.h"
+#include "widgets/imagecontrol.h"
+#include "widgets/picturebox.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class Form2;
+class QAction;
+class QLabel;
+
+class Form1 : public QMainWindow, public Form1Services {
+    Q_OBJECT
+public:
+    // appPath: the program's directory, which holds the data file and the sounds.
+    Form1(GameState &state, SoundOutput &sound, QString appPath);
+    ~Form1() override;
+
+    // The controls as designed; tests and the stage cycle reach them by these names.
+    PictureBox *Picture1 = nullptr;
+    std::array<QLabel *, 45> Label1{};       // tile of row r, column c: 9 (r - 1) + c - 1
+    std::array<ImageControl *, 18> Image1{}; // 0..8 up arrows, 9..17 down arrows
+    QLabel *Label3 = nullptr;                // the status line
+    std::array<QString, 9> Label2;           // the counts of the last shuffle, per column; never shown
+    std::array<QPixmap, 10> Image3;          // the stage pictures
+    std::array<QPixmap, 5> Image2;           // the button faces: up raised, up pressed, down raised, down pressed, flat
+    std::array<QAction *, 2> mnuTypeSelect{};
+    std::array<QAction *, 3> mnuLevelSelect{};
+    QAction *mnuStage = nullptr;
+    QAction *mnuSound = nullptr;
+    QAction *mnuPicture = nullptr;
+
+    // The game-select dialog, made by the first stage start; null before it.
+    Form2 *Dialog() const { return form2_; }
+
+    // Start-up; false when the data file cannot be used, after telling the player so.
+    bool Form_Load();
+
+    void StartGame() override;
+    void SetProblem();
+    void Resize();
+    void Shuffle();
+    std::int16_t CheckAllLines();
+    std::int16_t CheckLine(int LineNum) const;
+    void PictureMasking();
+    void SuccessRoutine();
+
+    // The data file; a failure is shown to the player. A board that cannot be read is left empty, so it
+    // can never be taken for the stage's own; a flag that cannot be read counts as unsolved.
+    bool GetProblem();
+    std::int16_t DataFileCheck(std::int16_t GT, std::int16_t GL, std::int16_t GS) override;
+    bool WriteDataTrue(std::int16_t GT, std::int16_t GL, std::int16_t GS);
+    bool WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS) override;
+
+    void Image1_MouseDown(int Index);
+    void Image1_MouseUp(int Index);
+    void mnuTypeSelect_Click(int Index);
+    void mnuLevelSelect_Click(int Index);
+    void mnuStage_Click();
+    // Runs once the menu has switched the check mark, which is the switch itself.
+    void mnuPicture_Click();
+
+protected:
+    // The frame the window system draws becomes known only once the window is up; the client area
+    // follows it so that the outer width stays the one set.
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    void ShowStagePictureBySwitch();
+    void SetOuterWidthTwips(int twips);
+    void FitClientToOuterWidth();
+    void WriteColumnCaptions(int column);
+    void WriteAllCaptions();
+
+    GameState &state_;
+    SoundOutput &sound_;
+    QString appPath_;
+    stagefile::StageFile file_;
+    FileProblemReport fileProblems_;
+    QWidget *clientArea_ = nullptr;
+    int outerWidthTwips_ = 0;
+    Form2 *form2_ = nullptr;
+};

@@ -1,0 +1,152 @@
+// The main window as designed: its controls, their places and looks, the pictures it holds and its menu.
+#include "mainwindow/form1.h"
+
+#include "mainwindow/clientarea.h"
+#include "mainwindow/designgeometry.h"
+#include "mainwindow/statustext.h"
+#include "mainwindow/tilestyle.h"
+#include "puzzle/board.h"
+#include "selectdialog/form2.h"
+#include "widgets/fonts.h"
+#include "widgets/palette.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <utility>
+
+namespace {
+
+constexpr std::array<const char *, 10> StagePictureFiles = {
+    "footprint.bmp", "skulls.bmp",  "tokyo.bmp", "anatomical-heads.bmp", "kitten.bmp",
+    "rib-cage.bmp",  "hearts.bmp",  "lips.bmp",  "soldier.bmp",          "title-card.bmp",
+};
+constexpr std::array<const char *, 5> FaceFiles = {
+    "arrow-up-raised.bmp", "arrow-up-pressed.bmp", "arrow-down-raised.bmp", "arrow-down-pressed.bmp", "flat-face.bmp",
+};
+
+QPixmap Picture(const char *file) { return QPixmap(QStringLiteral(":/pictures/") + QLatin1String(file)); }
+
+// Design captions of the tiles, by column: placeholders the first stage start replaces.
+constexpr std::array<const char *, puzzle::ColumnCount> TileCaptionsAtDesign = {"9", "+", "9", "-", "9", "*", "9", "=", "9"};
+
+QLabel *MakeBoxedLabel(const QString &caption, const QRect &geometry, const QFont &font, QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAutoFillBackground(true);
+    // The box is drawn in the window-text colour; the caption takes a role of its own so the box stays black.
+    label->setForegroundRole(CaptionRole);
+    return label;
+}
+
+} // namespace
+
+Form1::Form1(GameState &state, SoundOutput &sound, QString appPath)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      state_(state), sound_(sound), appPath_(std::move(appPath)),
+      file_(stagefile::FileInProgramDirectory(appPath_, QString::fromLatin1(stagefile::DataFileName)), state.ProbRec),
+      fileProblems_(this)
+{
+    setWindowTitle(QStringLiteral("Tazmir C"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
+    for (std::size_t i = 0; i < Image3.size(); ++i)
+        Image3[i] = Picture(StagePictureFiles[i]);
+    for (std::size_t i = 0; i < Image2.size(); ++i)
+        Image2[i] = Picture(FaceFiles[i]);
+    Label2.fill(QStringLiteral("Label2"));
+
+    BuildMenu();
+    BuildControls();
+
+    // The window never changes its height and the player cannot resize it: it always takes exactly the
+    // size of the menu bar over the client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetOuterWidthTwips(397 * TwipsPerPixel);
+    setGeometry(QRect(ClientPosition - QPoint(0, menuBar()->sizeHint().height()), size()));
+}
+
+Form1::~Form1() = default;
+
+void Form1::BuildControls()
+{
+    clientArea_ = new ClientArea(Picture("background.bmp"), this);
+    setCentralWidget(clientArea_);
+
+    const QPixmap &upRaised = Image2[0];
+    const QPixmap &downRaised = Image2[2];
+    for (int c = 1; c <= puzzle::ColumnCount; ++c) {
+        const int up = c - 1;
+        const int down = c + puzzle::ColumnCount - 1;
+        Image1[up] = new ImageControl(up, clientArea_);
+        Image1[up]->SetPicture(upRaised);
+        Image1[up]->move(ArrowLeftAtDesign(c), UpArrowTop);
+        Image1[down] = new ImageControl(down, clientArea_);
+        Image1[down]->SetPicture(downRaised);
+        Image1[down]->move(down == DownArrowOfColumn7 ? DownArrowOfColumn7Left : ArrowLeftAtDesign(c), DownArrowTop);
+    }
+    for (ImageControl *arrow : Image1) {
+        connect(arrow, &ImageControl::MouseDown, this, &Form1::Image1_MouseDown);
+        connect(arrow, &ImageControl::MouseUp, this, &Form1::Image1_MouseUp);
+    }
+
+    // Made after the arrows, so that the board lies over the pixel row they share with it.
+    Picture1 = new PictureBox(0, clientArea_);
+    Picture1->setGeometry(BoardGeometry);
+    Picture1->SetBackColor(palette().color(QPalette::Window));
+    Picture1->SetPicture(Image3[4]);
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+
+    const QFont tileFont = JapaneseFont(JapaneseFace::PGothic, 37);
+    for (int r = 1; r <= puzzle::RowCount; ++r)
+        for (int c = 1; c <= puzzle::ColumnCount; ++c) {
+            QLabel *tile = MakeBoxedLabel(QString::fromLatin1(TileCaptionsAtDesign[c - 1]),
+                                          QRect(QPoint(TileLeftAtDesign(c), TilePitch * (r - 1)), TileSize), tileFont,
+                                          Picture1);
+            QPalette look = tile->palette();
+            look.setColor(tile->backgroundRole(), QBColor(Yellow));
+            tile->setPalette(look);
+            Label1[TileIndex(c, r)] = tile;
+        }
+
+    Label3 = MakeBoxedLabel(QString(21, QLatin1Char('X')), StatusLineGeometry, JapaneseFont(JapaneseFace::Gothic, 13),
+                            clientArea_);
+    QPalette statusLook = Label3->palette();
+    statusLook.setColor(CaptionRole, Qt::white);
+    Label3->setPalette(statusLook);
+}
+
+void Form1::BuildMenu()
+{
+    QMenu *mnuGame = menuBar()->addMenu(QStringLiteral("GAME"));
+    QMenu *mnuType = mnuGame->addMenu(QStringLiteral("Type"));
+    for (int i = 0; i < int(mnuTypeSelect.size()); ++i) {
+        mnuTypeSelect[i] = mnuType->addAction(TypeName(std::int16_t(i)));
+        connect(mnuTypeSelect[i], &QAction::triggered, this, [this, i] { mnuTypeSelect_Click(i); });
+    }
+    QMenu *mnuLevel = mnuGame->addMenu(QStringLiteral("Level"));
+    for (int i = 0; i < int(mnuLevelSelect.size()); ++i) {
+        mnuLevelSelect[i] = mnuLevel->addAction(LevelName(std::int16_t(i)));
+        connect(mnuLevelSelect[i], &QAction::triggered, this, [this, i] { mnuLevelSelect_Click(i); });
+    }
+    mnuStage = mnuGame->addAction(QStringLiteral("Stage"));
+    connect(mnuStage, &QAction::triggered, this, &Form1::mnuStage_Click);
+    mnuGame->addSeparator();
+    mnuSound = mnuGame->addAction(QStringLiteral("Sound"));
+    mnuSound->setCheckable(true);
+    mnuSound->setChecked(true);
+    mnuGame->addSeparator();
+    mnuPicture = mnuGame->addAction(QStringLiteral("Picture"));
+    mnuPicture->setCheckable(true);
+    mnuPicture->setChecked(true);
+    connect(mnuPicture, &QAction::triggered, this, &Form1::mnuPicture_Click);
+}

@@ -1,0 +1,77 @@
+// The level layout: the columns a level uses, with the relation and the result right after them.
+#include "mainwindow/form1.h"
+
+#include "mainwindow/designgeometry.h"
+#include "mainwindow/tilestyle.h"
+#include "puzzle/level.h"
+
+#include <QLabel>
+#include <QLayout>
+
+namespace {
+
+constexpr int RightMargin = 27;
+
+constexpr int ArrowIndex(int buttonRow, int column) { return puzzle::ColumnCount * (buttonRow - 1) + column - 1; }
+
+} // namespace
+
+void Form1::Resize()
+{
+    const int GL = state_.selection.GL;
+    const int n = puzzle::OperandColumnCount(GL);
+
+    for (int r = 1; r <= puzzle::RowCount; ++r)
+        for (int c = 1; c <= puzzle::ColumnCount; ++c)
+            Label1[TileIndex(c, r)]->setVisible(puzzle::ColumnInUse(c, GL));
+    for (int b = 1; b <= 2; ++b)
+        for (int c = 1; c <= puzzle::ColumnCount; ++c)
+            Image1[ArrowIndex(b, c)]->setVisible(puzzle::ColumnInUse(c, GL));
+
+    // Columns 8 and 9 always come from the saved design places, so a return to Expert restores them.
+    for (int r = 1; r <= puzzle::RowCount; ++r) {
+        QLabel *relation = Label1[TileIndex(puzzle::RelationColumn, r)];
+        QLabel *result = Label1[TileIndex(puzzle::ResultColumn, r)];
+        relation->move(state_.TileLeft[n + 1], relation->y());
+        result->move(state_.TileLeft[n + 2], result->y());
+    }
+    for (int b = 1; b <= 2; ++b) {
+        ImageControl *relation = Image1[ArrowIndex(b, puzzle::RelationColumn)];
+        ImageControl *result = Image1[ArrowIndex(b, puzzle::ResultColumn)];
+        relation->move(state_.BtnLeft[n + 1], relation->y());
+        result->move(state_.BtnLeft[n + 2], result->y());
+    }
+
+    const ImageControl *lastUpArrow = Image1[ArrowIndex(1, puzzle::ResultColumn)];
+    const int layoutWidth = Label1[0]->x() + lastUpArrow->x() + lastUpArrow->width() + RightMargin;
+    SetOuterWidthTwips(layoutWidth * TwipsPerPixel);
+    const QLabel *lastTile = Label1[TileIndex(puzzle::ResultColumn, 1)];
+    Picture1->resize(lastTile->x() + lastTile->width(), Picture1->height());
+    Label3->resize(layoutWidth, Label3->height());
+}
+
+void Form1::SetOuterWidthTwips(int twips)
+{
+    outerWidthTwips_ = twips;
+    FitClientToOuterWidth();
+}
+
+// The outer width takes in the window's frame; the client area is what the frame leaves of it.
+void Form1::FitClientToOuterWidth()
+{
+    const int frameWidth = frameGeometry().width() - geometry().width();
+    clientArea_->setFixedSize(outerWidthTwips_ / TwipsPerPixel - frameWidth, ClientHeight);
+    layout()->activate();
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FitClientToOuterWidth();
+}
+
+void Form1::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    FitClientToOuterWidth();
+}

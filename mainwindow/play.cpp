@@ -1,0 +1,51 @@
+// Play: the arrow buttons turn their columns, and a board whose five rows all hold is solved.
+#include "mainwindow/form1.h"
+
+#include "puzzle/turns.h"
+
+#include <QAction>
+#include <QMessageBox>
+
+namespace {
+
+enum Face { UpRaised, UpPressed, DownRaised, DownPressed };
+
+bool IsUpArrow(int Index) { return Index < puzzle::ColumnCount; }
+
+} // namespace
+
+void Form1::Image1_MouseDown(int Index)
+{
+    PlayClickSound(sound_, mnuSound->isChecked(), state_.AppPath);
+    Image1[Index]->SetPicture(Image2[IsUpArrow(Index) ? UpPressed : DownPressed]);
+}
+
+void Form1::Image1_MouseUp(int Index)
+{
+    const puzzle::Turn turn = puzzle::ArrowTurn(Index);
+    puzzle::TurnColumn(state_.Prob, turn);
+    WriteColumnCaptions(turn.column);
+    Image1[Index]->SetPicture(Image2[IsUpArrow(Index) ? UpRaised : DownRaised]);
+    if (CheckAllLines() == puzzle::RowCount)
+        SuccessRoutine();
+}
+
+void Form1::SuccessRoutine()
+{
+    const FileProblemReport::Batch batch(fileProblems_);
+    for (ImageControl *arrow : Image1)
+        arrow->hide();
+    PlaySuccessSound(sound_, mnuSound->isChecked(), state_.AppPath);
+
+    QMessageBox solved(QMessageBox::NoIcon, QString(), QStringLiteral("完成です"), QMessageBox::Ok, this);
+    solved.setWindowModality(Qt::ApplicationModal);
+    solved.exec();
+
+    for (ImageControl *arrow : Image1)
+        arrow->show();
+    // A flag that could not be stored has been reported; the stage stays unsolved in the file.
+    WriteDataTrue(state_.selection.GT, state_.selection.GL, state_.selection.GS);
+    puzzle::Selection &selection = state_.selection;
+    selection.GS = std::int16_t(selection.GS == puzzle::StagesPerLevel ? 1 : selection.GS + 1);
+    StartGame();
+}

@@ -1,0 +1,85 @@
+// Start-up and the stage cycle: every stage start reads the stage, shows it, shuffles it, then shows the board.
+#include "mainwindow/form1.h"
+
+#include "mainwindow/maskcell.h"
+#include "mainwindow/statustext.h"
+#include "mainwindow/tilestyle.h"
+#include "selectdialog/form2.h"
+#include "widgets/palette.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+int SolvedColour(std::int16_t Cleared) { return Cleared == stagefile::Solved ? LightBlue : LightRed; }
+
+} // namespace
+
+bool Form1::Form_Load()
+{
+    if (const stagefile::Status usable = file_.CheckUsable(); !usable.ok()) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Tazmir C"), usable.message(), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+        return false;
+    }
+    state_.AppPath = appPath_;
+    state_.random.Seed(1);
+    state_.MaskCell = MakeMaskCell(state_.random);
+    for (int i = 1; i <= puzzle::ColumnCount; ++i) {
+        state_.BtnLeft[i] = std::int16_t(Image1[i - 1]->x());
+        state_.TileLeft[i] = std::int16_t(Label1[i - 1]->x());
+    }
+    mnuSound->setChecked(true);
+    mnuPicture->setChecked(true);
+    state_.selection = {0, 0, 1};
+    StartGame();
+    return true;
+}
+
+void Form1::StartGame()
+{
+    const FileProblemReport::Batch batch(fileProblems_);
+    GetProblem();
+    SetProblem();
+    Shuffle();
+    Picture1->show();
+}
+
+void Form1::SetProblem()
+{
+    const puzzle::Selection &selection = state_.selection;
+    if (!form2_)
+        form2_ = new Form2(state_.selection, *this, this);
+    // Each of these may run the dialog's own handler, which finds the selection as it is.
+    form2_->Option1[selection.GT]->setChecked(true);
+    form2_->Option2[selection.GL]->setChecked(true);
+    form2_->HScroll1->setValue(selection.GS);
+    form2_->Label2->setText(QString::number(selection.GS));
+    form2_->SetLabel2BackColor(SolvedColour(DataFileCheck(selection.GT, selection.GL, selection.GS)));
+
+    Label3->setText(StatusText(selection.GT, selection.GL, selection.GS));
+    QPalette statusLook = Label3->palette();
+    statusLook.setColor(CaptionRole, QBColor(SolvedColour(DataFileCheck(selection.GT, selection.GL, selection.GS))));
+    Label3->setPalette(statusLook);
+
+    Resize();
+    WriteAllCaptions();
+    Picture1->hide();
+    ShowStagePictureBySwitch();
+}
+
+// The stage picture lies behind the board while "Picture" has its check mark; without it, black.
+void Form1::ShowStagePictureBySwitch()
+{
+    if (mnuPicture->isChecked()) {
+        Picture1->SetPicture(Image3[(state_.selection.GS - 1) % Image3.size()]);
+    } else {
+        Picture1->SetPicture(QPixmap());
+        Picture1->SetBackColor(QBColor(Black));
+    }
+}

@@ -1,0 +1,28 @@
+// The texts of the status line.
+#include "mainwindow/statustext.h"
+
+#include "puzzle/selection.h"
+
+#include <QtGlobal>
+
+#include <array>
+
+QString TypeName(std::int16_t GT)
+{
+    static const std::array<QString, puzzle::TypeCount> names = {QStringLiteral("Equal Only"), QStringLiteral("Various")};
+    Q_ASSERT(GT >= 0 && GT < puzzle::TypeCount);
+    return names[GT];
+}
+
+QString LevelName(std::int16_t GL)
+{
+    static const std::array<QString, puzzle::LevelCount> names = {QStringLiteral("Junior"), QStringLiteral("Senior"),
+                                                                  QStringLiteral("Expert")};
+    Q_ASSERT(GL >= 0 && GL < puzzle::LevelCount);
+    return names[GL];
+}
+
+QString StatusText(std::int16_t GT, std::int16_t GL, std::int16_t GS)
+{
+    return QStringLiteral("[%1] %2 %3").arg(TypeName(GT), LevelName(GL)).arg(GS);
+}

@@ -1,0 +1,209 @@
+// A main window under test: its own program directory and data file, a recording sound, and modal boxes answered.
+#pragma once
+
+#include "mainwindow/form1.h"
+#include "mainwindow/gamestate.h"
+#include "mainwindow/soundcues.h"
+#include "mainwindow/tilestyle.h"
+#include "puzzle/level.h"
+#include "puzzle/selection.h"
+#include "puzzle/turns.h"
+#include "selectdialog/form2.h"
+#include "stagefile/record.h"
+#include "stagefile/stagefile.h"
+#include "tests/puzzle/boardfixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QList>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+struct PlayedCue {
+    Cue cue;
+    QString file;
+    friend bool operator==(const PlayedCue &, const PlayedCue &) = default;
+};
+
+class RecordingSound final : public SoundOutput {
+public:
+    QList<PlayedCue> played;
+    void Play(Cue cue, const QString &file) override { played.append({cue, file}); }
+};
+
+// Answers every modal window the code under test opens: message boxes are recorded and closed with OK;
+// any other modal window is handed to onOther, which must close it.
+class ModalAnswerer {
+public:
+    struct Box {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        Qt::WindowModality modality;
+    };
+    QList<Box> boxes;
+    std::function<void(QWidget *)> onOther;
+    std::function<void()> whileBoxIsUp;
+
+    ModalAnswerer()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start();
+    }
+
+private:
+    void Answer()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->windowModality()});
+            if (whileBoxIsUp)
+                whileBoxIsUp();
+            box->button(QMessageBox::Ok)->click();
+        } else if (onOther) {
+            onOther(modal);
+        }
+    }
+
+    QTimer timer_;
+};
+
+namespace fixture {
+
+inline QString DataFilePath(const QTemporaryDir &dir)
+{
+    return stagefile::FileInProgramDirectory(dir.path(), QString::fromLatin1(stagefile::DataFileName));
+}
+
+// A complete data file from the generator, every flag 0.
+inline void WriteGeneratedFile(const QString &path)
+{
+    stagefile::StageRecord record;
+    puzzle::Board board;
+    puzzle::Random random(1);
+    QVERIFY(stagefile::MakeAllProblems(path, record, board, random).ok());
+}
+
+// Writes one record of an existing data file: the board's cells and the given flag.
+inline void WriteRecord(const QString &path, int n, const puzzle::Board &board, std::int16_t Cleared)
+{
+    stagefile::StageRecord record;
+    for (int c = 1; c <= puzzle::ColumnCount; ++c)
+        for (int r = 1; r <= puzzle::RowCount; ++r)
+            record.Cell(c, r) = stagefile::PadField(board(c, r));
+    record.Cleared = Cleared;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(stagefile::RecordOffset(n)));
+    QCOMPARE(file.write(stagefile::EncodeRecord(record)), qint64(stagefile::RecordDataLength));
+}
+
+inline void WriteFlag(const QString &path, int n, std::int16_t Cleared)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(stagefile::RecordOffset(n) + stagefile::ClearedOffset));
+    const char bytes[2] = {char(Cleared & 0xFF), char((Cleared >> 8) & 0xFF)};
+    QCOMPARE(file.write(bytes, 2), qint64(2));
+}
+
+// Bytes 120..121 of record n as stored.
+inline QByteArray StoredFlagBytes(const QString &path, int n)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(stagefile::RecordOffset(n) + stagefile::ClearedOffset))
+        return {};
+    return file.read(2);
+}
+
+// A Junior board whose five rows hold.
+inline puzzle::Board JuniorBoard() { return BoardFromRows({"1+2=3", "4-1=3", "2*3=6", "8/2=4", "5+4=9"}); }
+
+// Five identical rows that hold: every arrangement of the columns holds.
+inline puzzle::Board AlwaysHoldingBoard() { return BoardFromRows({"1+2=3", "1+2=3", "1+2=3", "1+2=3", "1+2=3"}); }
+
+inline QPoint Centre(const QWidget *widget) { return widget->rect().center(); }
+
+} // namespace fixture
+
+// The window over a generated data file; the test may rewrite records before Start().
+struct WindowFixture {
+    QTemporaryDir dir;
+    GameState state;
+    RecordingSound sound;
+    ModalAnswerer modals;
+    std::unique_ptr<Form1> form;
+
+    WindowFixture() { fixture::WriteGeneratedFile(DataFile()); }
+
+    QString DataFile() const { return fixture::DataFilePath(dir); }
+
+    // Makes the window, runs its start-up and shows it; false when start-up refused.
+    bool Start()
+    {
+        form = std::make_unique<Form1>(state, sound, dir.path());
+        if (!form->Form_Load())
+            return false;
+        form->show();
+        return QTest::qWaitForWindowExposed(form.get());
+    }
+
+    QString Caption(int column, int row) const { return form->Label1[TileIndex(column, row)]->text(); }
+
+    // The board as its tiles show it.
+    QStringList Column(int column) const
+    {
+        QStringList cells;
+        for (int row = 1; row <= puzzle::RowCount; ++row)
+            cells << Caption(column, row);
+        return cells;
+    }
+
+    bool RowShownHolding(int row) const { return ShowsHolding(*form->Label1[TileIndex(1, row)]); }
+
+    void Click(int arrowIndex, Qt::MouseButton button = Qt::LeftButton)
+    {
+        ImageControl *arrow = form->Image1[arrowIndex];
+        QTest::mousePress(arrow, button, {}, fixture::Centre(arrow));
+        QTest::mouseRelease(arrow, button, {}, fixture::Centre(arrow));
+    }
+
+    // Clicks the up arrows until the board reads as target, column by column; stops as soon as a click
+    // solves the stage (the status line changes). Returns the clicks made.
+    int SolveTowards(const puzzle::Board &target)
+    {
+        const QString stageShown = form->Label3->text();
+        int clicks = 0;
+        for (int c = 1; c <= puzzle::ColumnCount; ++c) {
+            if (!puzzle::ColumnInUse(c, state.selection.GL))
+                continue;
+            for (int turn = 0; turn < puzzle::RowCount && !ColumnReads(c, target); ++turn) {
+                Click(c - 1);
+                ++clicks;
+                if (form->Label3->text() != stageShown)
+                    return clicks;
+            }
+        }
+        return clicks;
+    }
+
+    bool ColumnReads(int column, const puzzle::Board &target) const
+    {
+        for (int row = 1; row <= puzzle::RowCount; ++row)
+            if (state.Prob(column, row) != target(column, row))
+                return false;
+        return true;
+    }
+};
