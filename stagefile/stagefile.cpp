@@ -82,6 +82,33 @@ Status WriteAt(QFile &file, qint64 offset, const QByteArray &bytes)
     return Status::Ok();
 }
 
+// Only blanks go: any other character a damaged field holds stays and keeps its row from holding.
+QString WithoutBlanks(const QString &text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.sliced(first, last - first);
+}
+
+// Opens the file and reads record n into ProbRec, which keeps what it held on any failure.
+Status OpenRecord(QFile &file, int n, StageRecord &ProbRec)
+{
+    if (!RecordNumberValid(n))
+        return NoSuchRecord(file.fileName(), n);
+    if (Status opened = OpenExisting(file); !opened.ok())
+        return opened;
+    if (!file.seek(RecordOffset(n)))
+        return CannotRead(file);
+    const QByteArray bytes = file.read(RecordDataLength);
+    if (bytes.size() != RecordDataLength)
+        return bytes.size() < 0 ? CannotRead(file) : TooShort(file.fileName(), file.size());
+    ProbRec = DecodeRecord(bytes);
+    return Status::Ok();
+}
+
 } // namespace
 
 QString FileInProgramDirectory(const QString &AppPath, const QString &name)
@@ -99,27 +126,16 @@ Status StageFile::CheckUsable() const
 
 Status StageFile::ReadRecord(int n)
 {
-    if (!RecordNumberValid(n))
-        return NoSuchRecord(path_, n);
     QFile file(path_);
-    if (Status opened = OpenExisting(file); !opened.ok())
-        return opened;
-    if (!file.seek(RecordOffset(n)))
-        return CannotRead(file);
-    const QByteArray bytes = file.read(RecordDataLength);
-    if (bytes.size() != RecordDataLength)
-        return bytes.size() < 0 ? CannotRead(file) : TooShort(path_, file.size());
-    ProbRec_ = DecodeRecord(bytes);
-    return Status::Ok();
+    return OpenRecord(file, n, ProbRec_);
 }
 
+// The record is read and its flag stored within one opening of the file.
 Status StageFile::WriteFlag(int n, std::int16_t Cleared)
 {
-    if (Status read = ReadRecord(n); !read.ok())
-        return read;
     QFile file(path_);
-    if (Status opened = OpenExisting(file); !opened.ok())
-        return opened;
+    if (Status read = OpenRecord(file, n, ProbRec_); !read.ok())
+        return read;
     char flag[2];
     qToLittleEndian<std::int16_t>(Cleared, flag);
     if (Status written = WriteAt(file, RecordOffset(n) + ClearedOffset, QByteArray(flag, 2)); !written.ok())
@@ -135,7 +151,7 @@ Status StageFile::GetProblem(std::int16_t GT, std::int16_t GL, std::int16_t GS, 
         return read;
     for (int c = 1; c <= puzzle::ColumnCount; ++c)
         for (int r = 1; r <= puzzle::RowCount; ++r)
-            Prob(c, r) = ProbRec_.Cell(c, r).trimmed();
+            Prob(c, r) = WithoutBlanks(ProbRec_.Cell(c, r));
     return Status::Ok();
 }
 

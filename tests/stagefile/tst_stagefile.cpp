@@ -114,6 +114,8 @@ void TestStageFile::fieldText_data()
     QTest::newRow("minus") << QByteArray("\x81\x7C") << QString(QChar(puzzle::GlyphSubtract));
     QTest::newRow("blanks") << QByteArray("\x20\x20") << QString();
     QTest::newRow("digit after a blank") << QByteArray("\x20\x37") << QString("7");
+    QTest::newRow("full-width space stays") << QByteArray("\x81\x40") << QString(QChar(0x3000));
+    QTest::newRow("tab stays") << QByteArray("\x09\x20") << QString("\t");
 }
 
 void TestStageFile::fieldText()
