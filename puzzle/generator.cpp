@@ -45,7 +45,7 @@ bool DrawRow(Board &Prob, int j, std::int16_t GL, std::int16_t GT, Random &rando
     const int left = static_cast<int>(LeftVal);
     switch (Prob(RelationColumn, j).front().unicode()) {
     case GlyphGreater:
-        // The draw is taken even when no digit lies below, as the row is drawn again anyway.
+        // The draw is taken even when no digit lies below: every later board of a seed depends on it.
         if (left == 0)
             Valid = false;
         Prob(ResultColumn, j) = QString::number(DrawBelow(random, left));

@@ -4,6 +4,10 @@
 #include "pictures.h"
 
 #include <QPainterPath>
+#include <QRandomGenerator>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -15,8 +19,8 @@ QPainterPath headOutline()
     h.cubicTo(44, 150, 20, 120, 28, 80);                // back of the head
     h.cubicTo(36, 20, 110, 6, 140, 40);                 // crown to forehead
     h.cubicTo(150, 52, 146, 66, 150, 74);               // brow
-    h.lineTo(164, 98);                                  // nose
-    h.lineTo(152, 104);
+    h.cubicTo(156, 82, 164, 90, 166, 98);               // nose
+    h.cubicTo(164, 102, 158, 104, 152, 104);
     h.cubicTo(156, 110, 154, 114, 150, 116);            // lips
     h.cubicTo(154, 120, 152, 126, 146, 128);
     h.cubicTo(148, 140, 138, 146, 124, 144);            // chin
@@ -46,23 +50,71 @@ QPainterPath brain()
     return b;
 }
 
+// The folds of the brain: short meandering furrows, clipped to the brain's outline.
 void folds(QPainter &p)
 {
-    const QPointF starts[] = {{60, 60}, {72, 48}, {90, 42}, {108, 46}, {58, 84}, {78, 70}, {100, 60}};
-    for (const QPointF &s : starts) {
+    p.save();
+    p.setClipPath(brain());
+    QRandomGenerator furrows(9);
+    for (int i = 0; i < 26; ++i) {
+        QPointF at(furrows.bounded(44, 134), furrows.bounded(30, 110));
+        double heading = furrows.generateDouble() * 2 * std::numbers::pi;
         QPainterPath f;
-        f.moveTo(s);
-        f.cubicTo(s + QPointF(6, 8), s + QPointF(-4, 12), s + QPointF(4, 20));
+        f.moveTo(at);
+        for (int step = 0; step < 5; ++step) {
+            heading += (furrows.generateDouble() - 0.5) * 2.4;
+            const QPointF next = at + QPointF(std::cos(heading), std::sin(heading)) * 7;
+            f.quadTo(at + (next - at) * 0.5 + QPointF(-std::sin(heading), std::cos(heading)) * 3, next);
+            at = next;
+        }
         p.drawPath(f);
     }
+    p.restore();
+}
+
+// The hindbrain under the back of the brain, finely ribbed.
+void cerebellum(QPainter &p)
+{
+    const QRectF box(50, 96, 30, 20);
+    p.drawEllipse(box);
+    for (int y = 100; y < 114; y += 3)
+        p.drawLine(QPointF(54, y), QPointF(76, y + 1));
+}
+
+void face(QPainter &p)
+{
+    QPainterPath eye;
+    eye.moveTo(124, 70);
+    eye.quadTo(132, 64, 140, 70);
+    eye.quadTo(132, 74, 124, 70);
+    p.drawPath(eye);
+    p.drawEllipse(QPointF(134, 70), 2, 2);
+    QPainterPath tongue;
+    tongue.moveTo(142, 116);
+    tongue.cubicTo(132, 110, 118, 110, 108, 118);
+    tongue.cubicTo(112, 126, 130, 128, 142, 122);
+    p.drawPath(tongue);
+    QPainterPath palate;
+    palate.moveTo(150, 106);
+    palate.cubicTo(136, 104, 118, 104, 104, 110);
+    p.drawPath(palate);
+    QPainterPath jaw;
+    jaw.moveTo(144, 130);
+    jaw.cubicTo(130, 136, 104, 132, 92, 112);
+    p.drawPath(jaw);
 }
 
 void spine(QPainter &p)
 {
     for (int i = 0; i < 7; ++i) {
-        const double y = 112 + i * 12;
-        p.drawRoundedRect(QRectF(52 + i * 1.5, y, 18, 10), 3, 3);
+        const double y = 118 + i * 11;
+        p.drawRoundedRect(QRectF(60 + i * 0.5, y, 18, 9), 3, 3);
+        p.drawLine(QPointF(56 + i * 0.5, y + 4), QPointF(48 + i * 0.5, y + 2)); // the spinous process
     }
+    QPainterPath cord; // from the brain stem down behind the vertebrae
+    cord.moveTo(84, 104);
+    cord.cubicTo(82, 116, 80, 150, 82, 191);
+    p.drawPath(cord);
 }
 
 void throat(QPainter &p)
@@ -84,20 +136,28 @@ void drawHead(QImage &canvas)
     {
         TonePainter t(&tone);
         t.setPen(Qt::NoPen);
-        t.setTone(0.22);
+        t.setTone(0.16);
         t.drawPath(headOutline());
-        t.setTone(0.55);
+    }
+    screenInk(canvas, tone, Black, Screen::Stipple);
+    QImage brainTone = toneLayer(StagePictureSize);
+    {
+        TonePainter t(&brainTone);
+        t.setPen(Qt::NoPen);
+        t.setTone(0.4);
         t.drawPath(brain());
     }
-    screenInk(canvas, tone, Black, Screen::Lines);
+    screenInk(canvas, brainTone, Black, Screen::Lines);
     QPainter p(&canvas);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(Black), 2));
     p.drawPath(headOutline());
     p.drawPath(cranium());
-    p.setPen(QPen(QColor(Black), 1));
+    p.setPen(QPen(QColor(Black), 1.5));
     p.drawPath(brain());
     folds(p);
+    cerebellum(p);
+    face(p);
     spine(p);
     throat(p);
 }

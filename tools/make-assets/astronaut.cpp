@@ -7,89 +7,160 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
+#include <cmath>
+
 namespace {
 
 constexpr QSize PhotoSize{179, 133};
+constexpr QPointF EarthCentre{60, 420};
+constexpr double EarthRadius = 330;
 
 void earth(QPainter &p)
 {
-    const QPointF centre(70, 330);
-    const double radius = 240;
-    QRadialGradient haze(centre, radius + 8);
-    haze.setColorAt((radius - 4) / (radius + 8), QColor(140, 190, 255));
-    haze.setColorAt(1, QColor(0, 0, 0, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(haze);
-    p.drawEllipse(centre, radius + 8, radius + 8);
+    QRadialGradient glow(EarthCentre, EarthRadius + 10);
+    glow.setColorAt(EarthRadius / (EarthRadius + 10), QColor(120, 180, 255, 220));
+    glow.setColorAt(1, QColor(0, 0, 0, 0));
+    p.setBrush(glow);
+    p.drawEllipse(EarthCentre, EarthRadius + 10, EarthRadius + 10);
 
-    QRadialGradient ocean(centre + QPointF(-40, -120), radius * 1.4);
-    ocean.setColorAt(0, QColor(70, 140, 230));
-    ocean.setColorAt(0.5, QColor(20, 70, 170));
-    ocean.setColorAt(1, QColor(5, 20, 70));
+    QRadialGradient ocean(QPointF(40, 96), 150);
+    ocean.setColorAt(0, QColor(60, 130, 220));
+    ocean.setColorAt(0.45, QColor(22, 72, 168));
+    ocean.setColorAt(1, QColor(6, 24, 80));
     p.setBrush(ocean);
-    p.drawEllipse(centre, radius, radius);
+    p.drawEllipse(EarthCentre, EarthRadius, EarthRadius);
 
-    // Clouds: soft white streaks following the curve of the limb.
     p.save();
     QPainterPath globe;
-    globe.addEllipse(centre, radius, radius);
+    globe.addEllipse(EarthCentre, EarthRadius, EarthRadius);
     p.setClipPath(globe);
-    QRandomGenerator clouds(5);
-    for (int i = 0; i < 60; ++i) {
-        const QPointF at(clouds.bounded(-10, 190), clouds.bounded(90, 140));
-        QRadialGradient puff(at, clouds.bounded(6, 18));
-        puff.setColorAt(0, QColor(255, 255, 255, 200));
+    QRandomGenerator weather(5);
+    // Land in faint brown-green, clouds in bands that flatten towards the horizon.
+    for (int i = 0; i < 6; ++i) {
+        const QPointF at(weather.bounded(0, 179), weather.bounded(104, 133));
+        p.setBrush(QColor(90, 110, 70, 110));
+        p.drawEllipse(at, weather.bounded(8, 20), weather.bounded(3, 7));
+    }
+    for (int i = 0; i < 140; ++i) {
+        const QPointF at(weather.bounded(-20, 200), weather.bounded(88, 140));
+        const double depth = std::clamp((at.y() - 90) / 45.0, 0.15, 1.0);
+        const double width = weather.bounded(5, 18);
+        QRadialGradient puff(at, width);
+        puff.setColorAt(0, QColor(255, 255, 255, weather.bounded(120, 230)));
         puff.setColorAt(1, QColor(255, 255, 255, 0));
         p.setBrush(puff);
-        p.drawEllipse(at, 20, 5);
+        p.save();
+        p.translate(at);
+        p.rotate((at.x() - EarthCentre.x()) / EarthRadius * 57.3); // follow the curve of the limb
+        p.scale(1, depth * 0.5);
+        p.translate(-at);
+        p.drawEllipse(at, width, width);
+        p.restore();
     }
     p.restore();
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(170, 210, 255, 200), 1.5));
+    p.drawEllipse(EarthCentre, EarthRadius + 0.5, EarthRadius + 0.5);
 }
 
-void suitPart(QPainter &p, const QRectF &box, double radius, double angle)
+// Lit from the upper left: white on the lit side, a cool grey in the shade.
+QLinearGradient suitShade(QPointF from, QPointF to)
 {
-    QLinearGradient shade(box.topLeft(), box.bottomRight());
+    QLinearGradient shade(from, to);
     shade.setColorAt(0, QColor(255, 255, 255));
-    shade.setColorAt(0.6, QColor(215, 215, 220));
-    shade.setColorAt(1, QColor(120, 120, 135));
-    p.save();
-    p.translate(box.center());
-    p.rotate(angle);
-    p.translate(-box.center());
-    p.setBrush(shade);
-    p.drawRoundedRect(box, radius, radius);
-    p.restore();
+    shade.setColorAt(0.55, QColor(222, 224, 228));
+    shade.setColorAt(1, QColor(118, 122, 138));
+    return shade;
 }
 
-void astronaut(QPainter &p)
+QPainterPath limb(QPointF a, QPointF b, QPointF c, double width)
 {
-    p.setPen(QPen(QColor(60, 60, 70), 0.6));
-    // The backpack unit, with its two arms reaching forward.
-    QLinearGradient pack(QPointF(62, 20), QPointF(110, 80));
-    pack.setColorAt(0, QColor(235, 235, 230));
-    pack.setColorAt(1, QColor(110, 110, 105));
-    p.setBrush(pack);
-    p.drawRoundedRect(QRectF(60, 18, 44, 52), 4, 4);
-    p.setBrush(QColor(90, 90, 95));
-    p.drawRect(QRectF(102, 38, 22, 5));
-    p.drawRect(QRectF(56, 40, 10, 5));
+    QPainterPath axis;
+    axis.moveTo(a);
+    axis.lineTo(b);
+    axis.lineTo(c);
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(axis).simplified();
+}
 
-    suitPart(p, QRectF(78, 62, 12, 34), 6, 18);   // far leg
-    suitPart(p, QRectF(92, 60, 13, 38), 6, -8);   // near leg
-    suitPart(p, QRectF(76, 28, 34, 40), 10, 0);   // torso
-    suitPart(p, QRectF(104, 30, 10, 26), 5, -40); // arm on the control
-    suitPart(p, QRectF(70, 34, 10, 26), 5, 30);
+void fillPart(QPainter &p, const QPainterPath &part, QPointF lit, QPointF shaded)
+{
+    p.setBrush(suitShade(lit, shaded));
+    p.drawPath(part);
+}
 
-    QRadialGradient helmet(QPointF(88, 16), 16);
+void backpack(QPainter &p)
+{
+    QLinearGradient metal(QPointF(-26, -36), QPointF(26, 18));
+    metal.setColorAt(0, QColor(240, 240, 236));
+    metal.setColorAt(0.6, QColor(186, 186, 180));
+    metal.setColorAt(1, QColor(92, 92, 90));
+    p.setBrush(metal);
+    p.drawRoundedRect(QRectF(-26, -36, 52, 54), 4, 4);
+    p.setPen(QPen(QColor(120, 120, 118), 0.6));
+    p.drawLine(QPointF(-26, -12), QPointF(26, -12));
+    p.drawLine(QPointF(-18, -36), QPointF(-18, 18));
+    p.drawLine(QPointF(18, -36), QPointF(18, 18));
+    // The two arms of the unit reach forward, with a hand controller at each end.
+    p.setPen(QPen(QColor(50, 50, 55), 0.5));
+    QLinearGradient rail(QPointF(0, -6), QPointF(0, 2));
+    rail.setColorAt(0, QColor(200, 200, 205));
+    rail.setColorAt(1, QColor(70, 70, 78));
+    p.setBrush(rail);
+    p.drawRoundedRect(QRectF(-40, -6, 16, 7), 2, 2);
+    p.drawRoundedRect(QRectF(24, -6, 16, 7), 2, 2);
+    p.setBrush(QColor(40, 40, 44));
+    p.drawRect(QRectF(-42, -10, 5, 9));
+    p.drawRect(QRectF(37, -10, 5, 9));
+}
+
+void figure(QPainter &p)
+{
+    p.setPen(QPen(QColor(80, 82, 96), 0.5));
+    backpack(p);
+    fillPart(p, limb({-7, 12}, {-11, 32}, {-9, 52}, 12), {-16, 10}, {0, 50});  // far leg
+    fillPart(p, limb({7, 12}, {12, 31}, {13, 50}, 13), {0, 10}, {20, 50});     // near leg
+    p.setBrush(QColor(235, 236, 240));
+    p.drawRoundedRect(QRectF(-16, 48, 13, 8), 3, 3);   // boots
+    p.drawRoundedRect(QRectF(7, 46, 14, 8), 3, 3);
+    QPainterPath torso;
+    torso.addRoundedRect(QRectF(-15, -22, 30, 38), 9, 9);
+    fillPart(p, torso, {-15, -22}, {15, 16});
+    p.setBrush(QColor(150, 152, 160));
+    p.drawRoundedRect(QRectF(-8, -8, 16, 9), 2, 2);    // the chest control box
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 40, 30));
+    p.drawEllipse(QPointF(-4, -4), 1.2, 1.2);
+    p.setBrush(QColor(40, 150, 60));
+    p.drawEllipse(QPointF(0, -4), 1.2, 1.2);
+    p.setBrush(QColor(230, 190, 40));
+    p.drawEllipse(QPointF(4, -4), 1.2, 1.2);
+    p.setPen(QPen(QColor(80, 82, 96), 0.5));
+    fillPart(p, limb({-13, -16}, {-24, -2}, {-38, -4}, 10), {-20, -18}, {-30, 4}); // arms on the controllers
+    fillPart(p, limb({13, -16}, {26, -2}, {38, -4}, 10), {10, -18}, {34, 4});
+    p.setBrush(QColor(210, 212, 218));
+    p.drawEllipse(QPointF(-38, -5), 4, 4);            // gloves
+    p.drawEllipse(QPointF(38, -5), 4, 4);
+
+    QRadialGradient helmet(QPointF(-5, -40), 16);
     helmet.setColorAt(0, QColor(255, 255, 255));
-    helmet.setColorAt(1, QColor(150, 150, 160));
+    helmet.setColorAt(1, QColor(140, 142, 155));
     p.setBrush(helmet);
-    p.drawEllipse(QPointF(93, 22), 12, 12);
-    QLinearGradient visor(QPointF(90, 16), QPointF(104, 30));
-    visor.setColorAt(0, QColor(230, 190, 90));
-    visor.setColorAt(1, QColor(60, 40, 10));
+    p.drawEllipse(QPointF(0, -31), 12, 12);
+    QLinearGradient visor(QPointF(-6, -38), QPointF(8, -24));
+    visor.setColorAt(0, QColor(250, 214, 120));
+    visor.setColorAt(0.5, QColor(176, 120, 40));
+    visor.setColorAt(1, QColor(50, 30, 10));
     p.setBrush(visor);
-    p.drawEllipse(QPointF(97, 23), 7, 6);
+    p.drawEllipse(QPointF(-1, -30), 8, 7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 240, 200));
+    p.drawEllipse(QPointF(-4, -33), 2.2, 1.4);        // the sun in the visor
 }
 
 } // namespace
@@ -101,6 +172,9 @@ QImage drawAstronaut()
     QPainter p(&photo);
     p.setRenderHint(QPainter::Antialiasing);
     earth(p);
-    astronaut(p);
+    p.translate(94, 50);
+    p.rotate(-14);
+    p.scale(0.95, 0.95);
+    figure(p);
     return photo;
 }

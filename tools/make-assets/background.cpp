@@ -13,11 +13,11 @@ constexpr int StepX = 9, StepY = 5, Rise = 10;
 constexpr int Repeat = 3;
 
 // Heights of the columns within one repeat, above a slope falling towards the viewer: the
-// 2 x 2 block at the origin stands as one large cube among the small ones.
+// 2 x 2 block at the origin stands as one large cube, the other columns as small ones.
 constexpr int Relief[Repeat][Repeat] = {
     {0, 1, 0},
     {1, 2, 1},
-    {0, 1, 1},
+    {0, 1, 0},
 };
 
 int height(int x, int y)

@@ -33,6 +33,16 @@ void TonePainter::setTone(double ink)
 
 namespace {
 
+// A fixed hash in [0, 1), so that remaking gives the same dots.
+double scatter(int x, int y)
+{
+    quint32 h = quint32(x) * 73856093u ^ quint32(y) * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return (h % 1000) / 1000.0 + 0.0005;
+}
+
 double threshold(Screen screen, int x, int y)
 {
     constexpr double Pi = std::numbers::pi;
@@ -48,16 +58,12 @@ double threshold(Screen screen, int x, int y)
         const double phase = (y + 0.35 * x) / Period;
         return std::abs(phase - std::floor(phase) - 0.5) * 2 + 0.001;
     }
-    case Screen::Stipple: {
-        // A fixed hash, so that remaking gives the same dots.
-        quint32 h = quint32(x) * 73856093u ^ quint32(y) * 19349663u;
-        h ^= h >> 13;
-        h *= 0x5bd1e995u;
-        h ^= h >> 15;
-        return (h % 1000) / 1000.0 + 0.0005;
-    }
+    case Screen::Stipple:
+        return scatter(x, y);
     case Screen::Solid:
         return 0.5;
+    case Screen::Frayed:
+        return 0.2 + 0.6 * scatter(x, y);
     }
     return 1;
 }

@@ -10,6 +10,7 @@ enum class Screen {
     Lines,   // slanted lines that thicken with the tone, like a line engraving
     Stipple, // scattered dots
     Solid,   // ink wherever the tone passes one half
+    Frayed,  // as solid, give or take, so that edges come out ragged like ink on paper
 };
 
 QImage flatCanvas(QSize size, QRgb ground);

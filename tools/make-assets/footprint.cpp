@@ -10,16 +10,35 @@
 
 namespace {
 
+// The inner edge, on top, curves in at the arch; the outer edge runs almost straight.
 QPainterPath soleOutline()
 {
     QPainterPath sole;
-    sole.moveTo(62, 98);
-    sole.cubicTo(60, 50, 110, 38, 160, 48);
-    sole.cubicTo(210, 58, 250, 52, 290, 52);
-    sole.cubicTo(330, 52, 335, 140, 292, 142);
-    sole.cubicTo(250, 144, 225, 128, 190, 134);
-    sole.cubicTo(150, 142, 64, 150, 62, 98);
+    sole.moveTo(70, 70);
+    sole.cubicTo(78, 44, 110, 36, 140, 42);
+    sole.cubicTo(180, 50, 200, 66, 240, 62);
+    sole.cubicTo(270, 58, 285, 50, 300, 52);
+    sole.cubicTo(342, 56, 342, 138, 300, 142);
+    sole.cubicTo(260, 146, 220, 140, 180, 142);
+    sole.cubicTo(140, 144, 110, 156, 86, 146);
+    sole.cubicTo(62, 136, 62, 96, 70, 70);
     return sole;
+}
+
+void spiral(QPainter &p, QPointF centre, double radius)
+{
+    QPainterPath s;
+    constexpr int Steps = 40;
+    for (int i = 0; i <= Steps; ++i) {
+        const double f = double(i) / Steps;
+        const double a = f * 4 * std::numbers::pi;
+        const QPointF point = centre + QPointF(std::cos(a), std::sin(a)) * radius * f;
+        if (i == 0)
+            s.moveTo(point);
+        else
+            s.lineTo(point);
+    }
+    p.drawPath(s);
 }
 
 void wheel(QPainter &p, QPointF centre, double radius)
@@ -61,17 +80,19 @@ void vase(QPainter &p, QPointF at)
     p.drawLine(at + QPointF(-12, 0), at + QPointF(12, 0));
 }
 
+// Puffs overlapping into one outline, with a curl inside the largest.
 void cloud(QPainter &p, QPointF at)
 {
     QPainterPath c;
-    c.moveTo(at);
-    for (int i = 0; i < 4; ++i)
-        c.arcTo(QRectF(at.x() + i * 10 - 2, at.y() - 10, 14, 14), 180, -180);
-    c.arcTo(QRectF(at.x() + 36, at.y() - 2, 10, 10), 90, -180);
-    for (int i = 3; i >= 0; --i)
-        c.arcTo(QRectF(at.x() + i * 10 - 2, at.y() + 2, 14, 12), 0, -180);
-    c.closeSubpath();
+    const QPointF puffs[] = {{0, 4}, {12, -4}, {27, -6}, {40, 2}, {22, 8}};
+    const double radii[] = {9, 11, 12, 9, 10};
+    for (int i = 0; i < 5; ++i) {
+        QPainterPath puff;
+        puff.addEllipse(at + puffs[i], radii[i], radii[i] * 0.8);
+        c = c.united(puff);
+    }
     p.drawPath(c);
+    p.drawArc(QRectF(at + QPointF(20, -10), QSizeF(12, 10)), 0, 270 * 16);
 }
 
 void rosette(QPainter &p, QPointF centre, double radius)
@@ -103,20 +124,20 @@ QImage drawFootprint()
     p.setBrush(Qt::NoBrush);
     p.drawPath(soleOutline());
 
-    // The toes, big toe on top, in an arc left of the ball.
-    const QRectF toes[] = {{12, 34, 46, 36}, {18, 72, 34, 24}, {22, 98, 30, 22}, {30, 122, 26, 19}, {42, 143, 22, 17}};
+    // The toes, big toe on top, in an arc left of the ball, each with a spiral.
+    const QRectF toes[] = {{10, 28, 50, 38}, {14, 70, 38, 27}, {20, 99, 33, 24}, {30, 124, 28, 21}, {44, 147, 24, 18}};
     for (const QRectF &toe : toes) {
         p.drawEllipse(toe);
-        p.drawEllipse(toe.center(), toe.width() * 0.15, toe.height() * 0.15);
+        spiral(p, toe.center(), std::min(toe.width(), toe.height()) * 0.32);
     }
 
-    wheel(p, {175, 95}, 24);
-    p.drawLine(QPointF(151, 95), QPointF(78, 95));
-    p.drawLine(QPointF(78, 90), QPointF(70, 95));
-    p.drawLine(QPointF(78, 100), QPointF(70, 95));
-    fish(p, {92, 64});
-    vase(p, {228, 96});
-    cloud(p, {92, 122});
-    rosette(p, {288, 97}, 20);
+    wheel(p, {160, 96}, 26);
+    p.drawLine(QPointF(134, 96), QPointF(84, 96));
+    p.drawLine(QPointF(84, 96), QPointF(92, 90)); // the line ends in a point towards the toes
+    p.drawLine(QPointF(84, 96), QPointF(92, 102));
+    fish(p, {92, 66});
+    cloud(p, {94, 124});
+    vase(p, {228, 102});
+    rosette(p, {300, 97}, 22);
     return canvas;
 }

@@ -8,70 +8,101 @@
 
 namespace {
 
-// A heart about 200 px high around (0, 0): the body tilted to the left, vessels on top.
-QPainterPath heartBody()
+QPainterPath tube(const QList<QPointF> &points, double width)
+{
+    QPainterPath axis;
+    axis.moveTo(points.front());
+    for (qsizetype i = 1; i + 1 < points.size(); i += 2)
+        axis.quadTo(points[i], points[i + 1]);
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::FlatCap);
+    return stroker.createStroke(axis).simplified();
+}
+
+// A heart about 230 px high around (0, 0), its apex down and to the left.
+QPainterPath body()
 {
     QPainterPath b;
-    b.moveTo(-60, -30);
-    b.cubicTo(-90, 10, -60, 70, -10, 95);
-    b.cubicTo(30, 70, 70, 30, 62, -20);
-    b.cubicTo(58, -48, 30, -56, 10, -44);
-    b.cubicTo(-10, -58, -44, -52, -60, -30);
+    b.moveTo(-62, -34);
+    b.cubicTo(-96, 6, -66, 70, -14, 100);
+    b.cubicTo(30, 74, 72, 30, 64, -22);
+    b.cubicTo(60, -50, 30, -58, 8, -46);
+    b.cubicTo(-12, -60, -46, -54, -62, -34);
     return b;
 }
 
-QPainterPath vessels()
+QPainterPath venaCava() { return tube({{-46, -20}, {-48, -60}, {-46, -104}}, 22); }
+
+QPainterPath aorta()
 {
-    QPainterPath v;
-    v.addRoundedRect(QRectF(-14, -96, 28, 60), 12, 12);  // aorta
-    v.addRoundedRect(QRectF(-48, -78, 22, 46), 9, 9);    // vena cava
-    v.addRoundedRect(QRectF(18, -82, 24, 48), 10, 10);   // pulmonary trunk
-    v.addRoundedRect(QRectF(-10, -104, 56, 18), 9, 9);   // arch
-    return v;
+    QPainterPath a = tube({{2, -30}, {-6, -104}, {34, -104}, {66, -104}, {62, -64}}, 26);
+    a = a.united(tube({{6, -110}, {2, -124}, {-2, -136}}, 9));
+    a = a.united(tube({{24, -114}, {24, -126}, {26, -140}}, 9));
+    a = a.united(tube({{44, -112}, {48, -124}, {54, -134}}, 8));
+    return a;
+}
+
+QPainterPath pulmonaryTrunk() { return tube({{-12, -30}, {-26, -62}, {-56, -80}}, 20); }
+
+QPainterPath auricle()
+{
+    QPainterPath a;
+    a.moveTo(28, -44);
+    a.cubicTo(48, -58, 70, -52, 66, -34);
+    a.cubicTo(58, -28, 44, -30, 28, -44);
+    return a;
 }
 
 QPainterPath coronaries()
 {
     QPainterPath c;
-    c.moveTo(-4, -38);
-    c.cubicTo(-14, 0, 4, 40, -6, 86);
-    c.moveTo(-8, -10);
-    c.cubicTo(-30, 10, -40, 30, -46, 46);
-    c.moveTo(0, 20);
-    c.cubicTo(20, 30, 30, 40, 40, 44);
+    c.moveTo(-6, -38);
+    c.cubicTo(-16, 0, 4, 40, -8, 92);
+    c.moveTo(-10, -10);
+    c.cubicTo(-32, 10, -42, 30, -48, 48);
+    c.moveTo(-2, 22);
+    c.cubicTo(20, 32, 32, 42, 42, 46);
+    c.moveTo(24, -30);
+    c.cubicTo(40, -6, 52, 10, 56, 20);
     return c;
 }
 
-void drawHeart(QImage &canvas, const QTransform &place)
+void drawPart(QImage &canvas, const QPainterPath &part, QPointF light, double radius)
 {
     using namespace Colour;
-    const QPainterPath body = place.map(heartBody().united(vessels()));
     QImage fill = toneLayer(StagePictureSize);
+    QImage shine = toneLayer(StagePictureSize);
     {
         TonePainter t(&fill);
         t.setPen(Qt::NoPen);
-        t.drawPath(body);
-    }
-    screenInk(canvas, fill, Black, Screen::Solid);
-
-    QImage light = toneLayer(StagePictureSize);
-    {
-        TonePainter t(&light);
-        t.setPen(Qt::NoPen);
-        QRadialGradient glow(place.map(QPointF(-30, -10)), 60 * place.m11());
+        t.drawPath(part);
+        TonePainter s(&shine);
+        s.setPen(Qt::NoPen);
+        QRadialGradient glow(light, radius);
         glow.setColorAt(0, QColor(150, 150, 150));
         glow.setColorAt(1, Qt::black);
-        t.setBrush(glow);
-        t.drawPath(body);
+        s.setBrush(glow);
+        s.drawPath(part);
     }
-    screenInk(canvas, light, White, Screen::Stipple);
-
+    screenInk(canvas, fill, Black, Screen::Solid);
+    screenInk(canvas, shine, White, Screen::Stipple);
     QPainter p(&canvas);
-    p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(White), 2));
-    p.drawPath(body);
-    p.setPen(QPen(QColor(White), 1));
+    p.drawPath(part);
+}
+
+// Back to front, so that each part's white outline shows where it overlaps the one behind.
+void drawHeart(QImage &canvas, const QTransform &place)
+{
+    const double scale = place.map(QLineF(0, 0, 1, 0)).length();
+    const QPointF light = place.map(QPointF(-30, -20));
+    for (const QPainterPath &part : {venaCava(), aorta(), body(), pulmonaryTrunk(), auricle()})
+        drawPart(canvas, place.map(part), light, 90 * scale);
+    QPainter p(&canvas);
+    p.setPen(QPen(QColor(Colour::White), 1));
+    p.setBrush(Qt::NoBrush);
     p.drawPath(place.map(coronaries()));
 }
 
@@ -80,7 +111,7 @@ void drawHeart(QImage &canvas, const QTransform &place)
 QImage drawHearts()
 {
     QImage canvas = flatCanvas(StagePictureSize, Colour::Red);
-    drawHeart(canvas, QTransform().translate(130, 100).scale(0.82, 0.82).rotate(-12));
-    drawHeart(canvas, QTransform().translate(280, 112).scale(0.45, 0.45).rotate(10));
+    drawHeart(canvas, QTransform().translate(128, 108).scale(0.72, 0.72).rotate(-10));
+    drawHeart(canvas, QTransform().translate(282, 116).scale(0.4, 0.4).rotate(12));
     return canvas;
 }

@@ -5,39 +5,102 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
-constexpr double SpineX = 196;
+constexpr double Centre = 200;
 
-QPainterPath rib(int i, int side)
+// Rib i (0 = the top) on one side: out from the breastbone, round the flank and down.
+QPainterPath ribLine(int i, int side)
 {
-    const double y = 22 + i * 15;
-    const double reach = 70 + 26 * std::min(i, 5) - 6 * std::max(0, i - 6);
+    const double y = 28 + i * 14.0;
+    const double width = std::min(46.0 + i * 16.0, 124.0) - std::max(0, i - 7) * 6.0;
+    const double drop = 16 + i * 2.5;
     QPainterPath r;
-    r.moveTo(SpineX + side * 8, y);
-    r.cubicTo(SpineX + side * reach * 0.6, y - 16, SpineX + side * reach, y + 4, SpineX + side * reach * 0.9, y + 30 + i * 2);
+    r.moveTo(Centre + side * 9, y);
+    r.cubicTo(Centre + side * width * 0.55, y - 10, Centre + side * width, y + drop * 0.2,
+              Centre + side * width, y + drop * 0.6);
+    r.cubicTo(Centre + side * width, y + drop, Centre + side * width * 0.8, y + drop * 1.4,
+              Centre + side * width * 0.62, y + drop * 1.5);
     return r;
 }
 
-QPainterPath bone(QPointF from, QPointF to, double width)
+QPainterPath thick(const QPainterPath &line, double width)
 {
-    QPainterPath path;
-    path.moveTo(from);
-    path.lineTo(to);
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setCapStyle(Qt::RoundCap);
-    QPainterPath shape = stroker.createStroke(path);
-    shape.addEllipse(from, width * 0.9, width * 0.8);
-    shape.addEllipse(to, width * 0.9, width * 0.8);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(line).simplified();
+}
+
+// A long bone: a shaft with a knob at each end.
+QPainterPath bone(QPointF from, QPointF to, double width)
+{
+    QPainterPath axis;
+    axis.moveTo(from);
+    axis.lineTo(to);
+    QPainterPath shape = thick(axis, width);
+    shape.addEllipse(from, width * 0.85, width * 0.7);
+    shape.addEllipse(to, width * 0.85, width * 0.7);
     return shape.simplified();
 }
 
-void strokeBones(TonePainter &t)
+QPainterPath spine()
 {
-    for (int i = 0; i < 10; ++i)
-        for (int side : {-1, 1})
-            t.drawPath(rib(i, side));
+    QPainterPath s;
+    for (int i = 0; i < 14; ++i) {
+        const double height = 9 + i * 0.5;
+        const double y = 6 + i * 13.5;
+        s.addRoundedRect(QRectF(Centre - 8 - i * 0.4, y, 16 + i * 0.8, height), 3, 3);
+    }
+    return s;
+}
+
+QPainterPath breastbone()
+{
+    QPainterPath b;
+    b.moveTo(Centre - 10, 18);
+    b.lineTo(Centre + 10, 18);
+    b.lineTo(Centre + 7, 100);
+    b.lineTo(Centre, 112);
+    b.lineTo(Centre - 7, 100);
+    b.closeSubpath();
+    return b;
+}
+
+QPainterPath collarbones()
+{
+    QPainterPath c;
+    for (int side : {-1, 1}) {
+        QPainterPath line;
+        line.moveTo(Centre + side * 10, 20);
+        line.cubicTo(Centre + side * 50, 24, Centre + side * 80, 4, Centre + side * 124, 10);
+        c.addPath(thick(line, 8));
+    }
+    return c.simplified();
+}
+
+// The cartilage joining the lower ribs to the breastbone, an arch opening downwards.
+QPainterPath costalArch()
+{
+    QPainterPath a;
+    for (int side : {-1, 1}) {
+        QPainterPath line;
+        line.moveTo(Centre, 108);
+        line.cubicTo(Centre + side * 40, 124, Centre + side * 70, 150, Centre + side * 84, 176);
+        a.addPath(thick(line, 5));
+    }
+    return a.simplified();
+}
+
+QPainterPath arm()
+{
+    QPainterPath a = bone({44, -6}, {32, 112}, 16);      // upper arm
+    a = a.united(bone({26, 122}, {34, 200}, 8));         // forearm: ulna
+    a = a.united(bone({42, 124}, {58, 200}, 8));         // and radius
+    return a;
 }
 
 } // namespace
@@ -46,47 +109,62 @@ QImage drawRibCage()
 {
     using namespace Colour;
     QImage canvas = flatCanvas(StagePictureSize, Red);
+    const QPainterPath bones = spine().united(collarbones()).united(costalArch()).united(arm());
 
-    QPainterPath arm = bone({44, -10}, {30, 104}, 16);                 // upper arm
-    arm = arm.united(bone({28, 112}, {38, 200}, 9));                   // forearm, two bones
-    arm = arm.united(bone({44, 114}, {58, 200}, 8));
+    // The hollow of the chest in fine stipple, the bones shaded in engraved lines.
+    QImage tone = toneLayer(StagePictureSize);
+    {
+        TonePainter t(&tone);
+        t.setPen(Qt::NoPen);
+        QRadialGradient hollow(QPointF(Centre, 100), 130);
+        hollow.setColorAt(0, QColor(90, 90, 90));
+        hollow.setColorAt(1, Qt::black);
+        t.setBrush(hollow);
+        t.drawEllipse(QPointF(Centre, 100), 130, 100);
+    }
+    screenInk(canvas, tone, Black, Screen::Stipple);
+
+    QImage cleared = toneLayer(StagePictureSize);
+    {
+        TonePainter t(&cleared);
+        t.setPen(Qt::NoPen);
+        t.drawPath(bones);
+    }
+    screenInk(canvas, cleared, Red, Screen::Solid);
 
     QImage shading = toneLayer(StagePictureSize);
     {
         TonePainter t(&shading);
         t.setPen(Qt::NoPen);
-        t.setTone(0.28);
-        t.drawEllipse(QPointF(SpineX, 110), 120, 100);
-        t.setTone(0.6);
-        t.drawPath(arm);
+        t.setTone(0.45);
+        t.drawPath(bones);
+        t.setTone(0.9);
+        t.drawPath(spine());
+        t.setTone(0.3); // the breastbone lies in front of the spine
+        t.drawPath(breastbone());
     }
     screenInk(canvas, shading, Black, Screen::Lines);
 
-    QImage bones = toneLayer(StagePictureSize);
-    {
-        TonePainter t(&bones);
-        t.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap));
-        t.setBrush(Qt::NoBrush);
-        strokeBones(t);
-        t.setPen(Qt::NoPen);
-        t.setBrush(Qt::white);
-        for (int i = 0; i < 13; ++i)
-            t.drawRoundedRect(QRectF(SpineX - 9, 8 + i * 14.5, 18, 11), 3, 3); // vertebrae
-        t.drawRoundedRect(QRectF(SpineX - 6, 30, 12, 80), 5, 5);               // breastbone
-        t.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap));
-        t.drawLine(QPointF(SpineX - 10, 14), QPointF(SpineX - 110, 4));       // collarbones
-        t.drawLine(QPointF(SpineX + 10, 14), QPointF(SpineX + 110, 4));
-    }
-    screenInk(canvas, bones, Black, Screen::Solid);
-
     QPainter p(&canvas);
-    p.setPen(QPen(QColor(Black), 2));
+    p.setPen(QPen(QColor(Black), 1.5));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(arm);
-    // Each rib shows its lit upper edge in the ground colour.
-    p.setPen(QPen(QColor(Red), 1));
-    for (int i = 0; i < 10; ++i)
-        for (int side : {-1, 1})
-            p.drawPath(rib(i, side).translated(0, -1));
+    p.drawPath(bones);
+    // Rib by rib from the top, each parted from the one above by a rim of ground and lit
+    // along its upper edge.
+    for (int i = 0; i < 10; ++i) {
+        for (int side : {-1, 1}) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(Red));
+            p.drawPath(thick(ribLine(i, side), 11));
+            p.setBrush(QColor(Black));
+            p.drawPath(thick(ribLine(i, side), 7));
+            p.setPen(QPen(QColor(Red), 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(ribLine(i, side).translated(0, -1));
+        }
+    }
+    p.setPen(QPen(QColor(Black), 1.5));
+    p.setBrush(QColor(Red));
+    p.drawPath(breastbone());
     return canvas;
 }

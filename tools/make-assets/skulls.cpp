@@ -28,48 +28,62 @@ QPainterPath skullShape(QPointF c)
 QPainterPath holes(QPointF c)
 {
     QPainterPath h;
-    h.addEllipse(QRectF(c + QPointF(-40, -8), QSizeF(30, 26)));  // near eye socket
-    h.addEllipse(QRectF(c + QPointF(-60, -4), QSizeF(12, 22)));  // far eye socket, foreshortened
-    QPainterPath nose;
-    nose.moveTo(c + QPointF(-50, 22));
-    nose.cubicTo(c + QPointF(-44, 28), c + QPointF(-46, 40), c + QPointF(-50, 42));
-    nose.cubicTo(c + QPointF(-56, 40), c + QPointF(-58, 30), c + QPointF(-50, 22));
+    QPainterPath nearEye; // squarish under the brow ridge
+    nearEye.moveTo(c + QPointF(-40, -4));
+    nearEye.cubicTo(c + QPointF(-30, -10), c + QPointF(-16, -10), c + QPointF(-8, -2));
+    nearEye.cubicTo(c + QPointF(-6, 10), c + QPointF(-10, 20), c + QPointF(-22, 22));
+    nearEye.cubicTo(c + QPointF(-34, 22), c + QPointF(-42, 12), c + QPointF(-40, -4));
+    h.addPath(nearEye);
+    QPainterPath farEye; // foreshortened, beyond the nose
+    farEye.moveTo(c + QPointF(-60, 0));
+    farEye.cubicTo(c + QPointF(-56, -4), c + QPointF(-50, -2), c + QPointF(-48, 4));
+    farEye.cubicTo(c + QPointF(-48, 14), c + QPointF(-52, 20), c + QPointF(-58, 18));
+    farEye.closeSubpath();
+    h.addPath(farEye);
+    QPainterPath nose; // pear-shaped, pointed at the top
+    nose.moveTo(c + QPointF(-50, 20));
+    nose.cubicTo(c + QPointF(-44, 28), c + QPointF(-42, 38), c + QPointF(-48, 42));
+    nose.cubicTo(c + QPointF(-54, 42), c + QPointF(-58, 36), c + QPointF(-50, 20));
     h.addPath(nose);
-    QPainterPath temple;
-    temple.moveTo(c + QPointF(2, 22));
-    temple.cubicTo(c + QPointF(14, 16), c + QPointF(26, 24), c + QPointF(24, 40));
-    temple.cubicTo(c + QPointF(18, 46), c + QPointF(6, 40), c + QPointF(2, 22));
-    h.addPath(temple);
+    h.addEllipse(QRectF(c + QPointF(22, 28), QSizeF(10, 12))); // ear opening
     return h;
 }
 
-// The seams between the teeth, the cheekbone and the line where the jaw meets the skull.
+// The teeth in two rows, the cheekbone's arch, the jaw's edge and a seam over the crown.
 void details(QPainter &p, QPointF c)
 {
-    p.drawLine(c + QPointF(-56, 58), c + QPointF(-10, 60));
+    p.drawLine(c + QPointF(-56, 58), c + QPointF(-12, 60));
     for (int i = 0; i < 7; ++i) {
         const double x = -54 + i * 6.5;
-        p.drawLine(c + QPointF(x, 50 + i * 0.5), c + QPointF(x + 1, 66));
+        p.drawLine(c + QPointF(x, 51 + i * 0.3), c + QPointF(x + 0.5, 57));
+        p.drawLine(c + QPointF(x + 1, 61), c + QPointF(x + 2, 67));
     }
     QPainterPath cheek;
-    cheek.moveTo(c + QPointF(-36, 26));
-    cheek.cubicTo(c + QPointF(-20, 34), c + QPointF(0, 24), c + QPointF(18, 20));
+    cheek.moveTo(c + QPointF(-30, 30));
+    cheek.cubicTo(c + QPointF(-14, 36), c + QPointF(4, 26), c + QPointF(22, 26));
+    cheek.moveTo(c + QPointF(-28, 38));
+    cheek.cubicTo(c + QPointF(-12, 42), c + QPointF(6, 36), c + QPointF(20, 44));
     p.drawPath(cheek);
+    QPainterPath jaw;
+    jaw.moveTo(c + QPointF(-12, 60));
+    jaw.cubicTo(c + QPointF(0, 58), c + QPointF(10, 52), c + QPointF(14, 44));
+    jaw.moveTo(c + QPointF(14, 50));
+    jaw.cubicTo(c + QPointF(12, 64), c + QPointF(14, 74), c + QPointF(18, 78));
+    p.drawPath(jaw);
     QPainterPath suture;
     suture.moveTo(c + QPointF(-20, -58));
     suture.cubicTo(c + QPointF(0, -40), c + QPointF(20, -44), c + QPointF(44, -30));
     p.drawPath(suture);
 }
 
-// Light from the upper left: shade grows towards the back and the base.
-QImage shade(const QPainterPath &shape, QPointF c)
+// A tone around a point: strongest there, fading out over the radius.
+QImage glow(const QPainterPath &shape, QPointF centre, double radius, double strength)
 {
     QImage tone = toneLayer(StagePictureSize);
     TonePainter t(&tone);
-    QRadialGradient gradient(c + QPointF(-30, -40), 140);
-    gradient.setColorAt(0, Qt::black);
-    gradient.setColorAt(0.35, QColor(40, 40, 40));
-    gradient.setColorAt(1, QColor(200, 200, 200));
+    QRadialGradient gradient(centre, radius);
+    gradient.setColorAt(0, QColor::fromRgbF(float(strength), float(strength), float(strength)));
+    gradient.setColorAt(1, Qt::black);
     t.setPen(Qt::NoPen);
     t.setBrush(gradient);
     t.drawPath(shape);
@@ -85,17 +99,22 @@ QImage solid(const QPainterPath &shape)
     return tone;
 }
 
-void drawSkull(QImage &canvas, QPointF c, QRgb body, QRgb shadeInk, QRgb hollow)
+// The black skull catches the light on its dome and brow; the white one is shaded behind.
+void drawSkull(QImage &canvas, QPointF c, bool black)
 {
+    using namespace Colour;
+    const QRgb body = black ? Black : White;
+    const QRgb hollow = black ? Red : Black;
     const QPainterPath shape = skullShape(c);
     screenInk(canvas, solid(shape), body, Screen::Solid);
-    screenInk(canvas, shade(shape, c), shadeInk, Screen::Stipple);
+    if (black)
+        screenInk(canvas, glow(shape, c + QPointF(-34, -38), 50, 0.55), Red, Screen::Stipple);
+    else
+        screenInk(canvas, glow(shape, c + QPointF(70, 60), 110, 0.7), Black, Screen::Stipple);
     screenInk(canvas, solid(holes(c)), hollow, Screen::Solid);
     QPainter p(&canvas);
     p.setPen(QPen(QColor(hollow), 2));
     details(p, c);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(holes(c));
 }
 
 } // namespace
@@ -104,8 +123,7 @@ QImage drawSkulls()
 {
     using namespace Colour;
     QImage canvas = flatCanvas(StagePictureSize, Red);
-    // The black skull catches its light in white dots, the white one its shadow in black.
-    drawSkull(canvas, {96, 86}, Black, Red, Red);
-    drawSkull(canvas, {258, 86}, White, Black, Black);
+    drawSkull(canvas, {96, 86}, true);
+    drawSkull(canvas, {258, 86}, false);
     return canvas;
 }

@@ -35,6 +35,18 @@ private:
     double y1_ = 0, y2_ = 0;
 };
 
+// Removes the offset that a train of one-sided pulses leaves, which would thump on start.
+void blockDc(std::vector<float> &samples)
+{
+    double previousIn = 0, previousOut = 0;
+    for (float &s : samples) {
+        const double out = s - previousIn + 0.995 * previousOut;
+        previousIn = s;
+        previousOut = out;
+        s = float(out);
+    }
+}
+
 void normalise(std::vector<float> &samples)
 {
     float peak = 0;
@@ -87,6 +99,7 @@ std::vector<float> creakSound()
             out += weights[f] * formants[f].step(excitation);
         samples[size_t(i)] = float(out * envelope(t, Length, 0.001, 0.06));
     }
+    blockDc(samples);
     normalise(samples);
     return samples;
 }
@@ -105,17 +118,19 @@ std::vector<float> fanfareSound()
     for (const Note &note : notes) {
         const int first = int(note.start * SoundRate);
         const int last = std::min(count, int((note.start + note.length) * SoundRate));
+        const bool held = note.length > 0.5;
+        double phase = 0; // in cycles of the fundamental, so the vibrato bends the pitch smoothly
         for (int i = first; i < last; ++i) {
             const double t = double(i - first) / SoundRate;
-            const bool held = note.length > 0.5;
-            const double vibrato = held ? 1 + 0.004 * std::sin(Tau * 5.5 * t) * std::min(1.0, t / 0.3) : 1;
+            const double vibrato = held ? 1 + 0.006 * std::sin(Tau * 5.5 * t) * std::min(1.0, t / 0.3) : 1;
+            phase += note.frequency * vibrato / SoundRate;
             // Brass-like: the harmonics open up just after the attack, then settle.
             const double brightness = 0.55 + 0.45 * std::exp(-t / 0.08);
             double out = 0;
             for (int h = 1; h <= 9; ++h)
-                out += std::pow(brightness, h - 1) / h * std::sin(Tau * note.frequency * h * vibrato * t);
+                out += std::pow(brightness, h - 1) / h * std::sin(Tau * h * phase);
             const double decay = held ? std::exp(-t / 0.9) : 1;
-            samples[size_t(i)] += float(out * decay * envelope(t, note.length, 0.002, held ? 0.25 : 0.02));
+            samples[size_t(i)] += float(out * decay * envelope(t, note.length, 0.003, held ? 0.25 : 0.02));
         }
     }
     normalise(samples);

@@ -13,15 +13,15 @@ QImage drawTokyo()
     {
         TonePainter t(&tone);
         QFont font("IPAMincho");
-        font.setPixelSize(158);
+        font.setPixelSize(164);
         QPainterPath text;
         text.addText(0, 0, font, QString::fromUtf8("東京"));
         const QRectF box = text.boundingRect();
         text.translate(QPointF(171, 96) - box.center());
         // A broad pen swells the thin strokes, as a loaded brush does.
-        t.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        t.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         t.drawPath(text);
     }
-    screenInk(canvas, tone, Black, Screen::Solid);
+    screenInk(canvas, tone, Black, Screen::Frayed);
     return canvas;
 }
