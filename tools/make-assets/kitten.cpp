@@ -4,6 +4,7 @@
 #include "pictures.h"
 
 #include <QPainterPath>
+#include <QTransform>
 
 namespace {
 
@@ -19,14 +20,16 @@ QPainterPath ear(int side)
     return e;
 }
 
+// The ear's paler inside: the ear shrunk towards a point near its base.
 QPainterPath innerEar(int side)
 {
-    QPainterPath e;
-    e.moveTo(Face + QPointF(side * 60, -26));
-    e.cubicTo(Face + QPointF(side * 64, -50), Face + QPointF(side * 64, -64), Face + QPointF(side * 62, -72));
-    e.cubicTo(Face + QPointF(side * 50, -64), Face + QPointF(side * 38, -56), Face + QPointF(side * 30, -50));
-    e.closeSubpath();
-    return e;
+    const QPainterPath outer = ear(side);
+    const QPointF centre = outer.boundingRect().center() + QPointF(0, 8);
+    return QTransform()
+        .translate(centre.x(), centre.y())
+        .scale(0.6, 0.72)
+        .translate(-centre.x(), -centre.y())
+        .map(outer);
 }
 
 QPainterPath headShape()

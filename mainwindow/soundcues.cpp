@@ -1,0 +1,163 @@
+// The sound cues through libcanberra, whose calls run on a thread of their own.
+#include "soundcues.h"
+
+#include <canberra.h>
+
+#include <QByteArray>
+#include <QFile>
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+namespace {
+
+constexpr Cue AllCues[] = {Cue::Click, Cue::Success};
+
+constexpr std::uint32_t IdOf(Cue cue) { return cue == Cue::Click ? 1 : 2; }
+
+struct Request {
+    Cue cue;
+    QByteArray path;
+};
+
+// Handed from the caller to the worker. It is shared because a worker stuck in the library
+// (a sound server that stopped answering) is left behind at shutdown and still reads it.
+struct Mailbox {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::optional<Request> pending; // only the newest: an older cue would be stopped at once anyway
+    bool busy = true;               // inside a library call; the worker starts by connecting
+    bool stopping = false;
+};
+
+// Owned by the worker thread alone; a library call may wait for the sound server.
+class Player {
+public:
+    explicit Player(ca_context *context) : context_(context) {}
+    ~Player() { Drop(); }
+    Player(const Player &) = delete;
+    Player &operator=(const Player &) = delete;
+
+    void Connect()
+    {
+        if (context_ != nullptr)
+            ca_context_open(context_);
+    }
+
+    // Errors are dropped on purpose: a cue that cannot sound leaves the game as it was.
+    void Play(const Request &request)
+    {
+        if (StartOnce(request) != CA_ERROR_STATE)
+            return;
+        // The server has gone since the context connected; a new one finds the server again.
+        Drop();
+        context_ = NewContext();
+        StartOnce(request);
+    }
+
+    static ca_context *NewContext()
+    {
+        ca_context *context = nullptr;
+        if (ca_context_create(&context) != CA_SUCCESS)
+            return nullptr;
+        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Tazmir C", nullptr);
+        return context;
+    }
+
+private:
+    int StartOnce(const Request &request)
+    {
+        if (context_ == nullptr)
+            context_ = NewContext();
+        if (context_ == nullptr)
+            return CA_ERROR_OOM;
+        for (Cue cue : AllCues)
+            ca_context_cancel(context_, IdOf(cue));
+        return ca_context_play(context_, IdOf(request.cue), CA_PROP_MEDIA_FILENAME,
+                               request.path.constData(), nullptr);
+    }
+
+    void Drop()
+    {
+        if (context_ != nullptr)
+            ca_context_destroy(context_);
+        context_ = nullptr;
+    }
+
+    ca_context *context_;
+};
+
+void Serve(std::shared_ptr<Mailbox> mailbox, ca_context *context)
+{
+    Player player(context);
+    player.Connect();
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock lock(mailbox->mutex);
+            mailbox->busy = false;
+            mailbox->wake.wait(lock, [&] { return mailbox->stopping || mailbox->pending; });
+            if (mailbox->stopping)
+                return;
+            request = std::move(*mailbox->pending);
+            mailbox->pending.reset();
+            mailbox->busy = true;
+        }
+        player.Play(request);
+    }
+}
+
+} // namespace
+
+struct CanberraSound::Context {
+    std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
+    std::thread worker;
+};
+
+CanberraSound::CanberraSound() : context_(new Context)
+{
+    context_->worker = std::thread(Serve, context_->mailbox, Player::NewContext());
+}
+
+CanberraSound::~CanberraSound()
+{
+    bool stuck;
+    {
+        std::lock_guard lock(context_->mailbox->mutex);
+        context_->mailbox->stopping = true;
+        stuck = context_->mailbox->busy;
+    }
+    context_->mailbox->wake.notify_one();
+    // Waiting for a stuck call would hang the exit; the worker ends by itself once the call returns.
+    if (stuck)
+        context_->worker.detach();
+    else
+        context_->worker.join();
+    delete context_;
+}
+
+void CanberraSound::Play(Cue cue, const QString &file)
+{
+    {
+        std::lock_guard lock(context_->mailbox->mutex);
+        context_->mailbox->pending = Request{cue, QFile::encodeName(file)};
+    }
+    context_->mailbox->wake.notify_one();
+}
+
+void PlayClickSound(SoundOutput &sound, bool soundOn, const QString &AppPath)
+{
+    if (soundOn)
+        sound.Play(Cue::Click, AppPath + "/" + ClickSoundFile);
+}
+
+void PlaySuccessSound(SoundOutput &sound, bool soundOn, const QString &AppPath)
+{
+    if (soundOn)
+        sound.Play(Cue::Success, AppPath + "/" + SuccessSoundFile);
+}
