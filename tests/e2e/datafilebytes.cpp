@@ -1,0 +1,62 @@
+// Data files as bytes for the end-to-end cases: the generated file, one record's board, and files on disk.
+#include "datafilebytes.h"
+
+#include "puzzle/random.h"
+#include "stagefile/stagefile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace e2e {
+
+QByteArray GeneratedFile()
+{
+    static const QByteArray bytes = [] {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(stagefile::DataFileName));
+        stagefile::StageRecord record;
+        puzzle::Board board;
+        puzzle::Random random(1);
+        if (!stagefile::MakeAllProblems(path, record, board, random).ok())
+            qFatal("e2e: the generator could not write a data file");
+        return ReadAll(path);
+    }();
+    return bytes;
+}
+
+puzzle::Board BoardOf(const stagefile::StageRecord &record)
+{
+    puzzle::Board board;
+    for (int c = 1; c <= puzzle::ColumnCount; ++c)
+        for (int r = 1; r <= puzzle::RowCount; ++r)
+            board(c, r) = record.Cell(c, r).trimmed();
+    return board;
+}
+
+puzzle::Board BoardOfRecord(const QByteArray &file, int n)
+{
+    return BoardOf(stagefile::DecodeRecord(
+        QByteArrayView(file).sliced(stagefile::RecordOffset(n), stagefile::RecordDataLength)));
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray WithFlag(QByteArray bytes, int n, char low, char high)
+{
+    const qint64 at = stagefile::RecordOffset(n) + stagefile::ClearedOffset;
+    bytes[at] = low;
+    bytes[at + 1] = high;
+    return bytes;
+}
+
+} // namespace e2e

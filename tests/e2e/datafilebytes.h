@@ -1,0 +1,26 @@
+// Data files as bytes for the end-to-end cases: the generated file, one record's board, and files on disk.
+#pragma once
+
+#include "puzzle/board.h"
+#include "stagefile/record.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace e2e {
+
+// The file the generator writes from seed 1: 300 records, every flag 00 00.
+QByteArray GeneratedFile();
+
+// The board a record holds as the game reads it: each cell trimmed.
+puzzle::Board BoardOf(const stagefile::StageRecord &record);
+// The board of record n (1..300) of a file.
+puzzle::Board BoardOfRecord(const QByteArray &file, int n);
+
+QByteArray ReadAll(const QString &path);
+bool WriteAll(const QString &path, const QByteArray &bytes);
+
+// bytes with bytes 120..121 of record n set to the given flag.
+QByteArray WithFlag(QByteArray bytes, int n, char low, char high);
+
+} // namespace e2e
