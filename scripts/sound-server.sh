@@ -20,17 +20,8 @@ sound_daemon_start() {
       --load="module-null-sink sink_name=tazmir_null rate=48000 channels=2" \
       </dev/null >>"$SOUND_DIR/pulseaudio.log" 2>&1 &
   SOUND_SERVER_PID=$!
-  local _
-  for _ in $(seq 100); do
-    if pactl info >/dev/null 2>&1; then
-      pactl set-default-sink tazmir_null && return 0
-    fi
-    kill -0 "$SOUND_SERVER_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  echo "the sound server did not start:" >&2
-  cat "$SOUND_DIR/pulseaudio.log" >&2
-  return 1
+  sound_wait_for "$SOUND_SERVER_PID" pactl info || { sound_show_log "the sound server did not start" pulseaudio.log; return 1; }
+  pactl set-default-sink tazmir_null
 }
 
 # Ends the daemon but keeps its folder and socket path, as when a desktop's sound server goes away.
@@ -57,14 +48,28 @@ sound_record_start() {
            --latency-msec=10 "$SOUND_RECORDING" </dev/null 2>>"$SOUND_DIR/parecord.log" &
   SOUND_RECORDER_PID=$!
   # An idle null sink may sleep for about two seconds before it delivers its first block.
-  local _
+  sound_wait_for "$SOUND_RECORDER_PID" sound_recorded_more_than 20000 \
+    || { sound_show_log "the recorder got no data" parecord.log; return 1; }
+}
+
+sound_recorded_more_than() { [ "$(stat -c %s "$SOUND_RECORDING" 2>/dev/null || echo 0)" -gt "$1" ]; }
+
+# sound_wait_for PID COMMAND...: true once COMMAND succeeds, within ten seconds and while PID lives.
+sound_wait_for() {
+  local pid=$1 _
+  shift
   for _ in $(seq 100); do
-    [ "$(stat -c %s "$SOUND_RECORDING" 2>/dev/null || echo 0)" -gt 20000 ] && return 0
-    sleep 0.05
+    "$@" >/dev/null 2>&1 && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
   done
-  echo "the recorder got no data:" >&2
-  cat "$SOUND_DIR/parecord.log" >&2
   return 1
+}
+
+# sound_show_log MESSAGE LOG: says what failed, with the log of the process that failed.
+sound_show_log() {
+  echo "$1:" >&2
+  cat "$SOUND_DIR/$2" >&2
 }
 
 # Lets the tails of the sounds reach the sink, then stops the recorder; SIGTERM makes it finish the WAV header.
