@@ -2,9 +2,9 @@
 #include "colours.h"
 #include "engraving.h"
 #include "pictures.h"
+#include "randompoint.h"
 
 #include <QPainterPath>
-#include <QRandomGenerator>
 
 #include <cmath>
 #include <numbers>
@@ -57,7 +57,7 @@ void folds(QPainter &p)
     p.setClipPath(brain());
     QRandomGenerator furrows(9);
     for (int i = 0; i < 26; ++i) {
-        QPointF at(furrows.bounded(44, 134), furrows.bounded(30, 110));
+        QPointF at = randomPoint(furrows, 44, 134, 30, 110);
         double heading = furrows.generateDouble() * 2 * std::numbers::pi;
         QPainterPath f;
         f.moveTo(at);

@@ -1,12 +1,13 @@
 // The photograph: an astronaut with a backpack unit floating over black space, the Earth below.
 #include "pictures.h"
+#include "randompoint.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -38,12 +39,14 @@ void earth(QPainter &p)
     QRandomGenerator weather(5);
     // Land in faint brown-green, clouds in bands that flatten towards the horizon.
     for (int i = 0; i < 6; ++i) {
-        const QPointF at(weather.bounded(0, 179), weather.bounded(104, 133));
+        const QPointF at = randomPoint(weather, 0, 179, 104, 133);
         p.setBrush(QColor(90, 110, 70, 110));
-        p.drawEllipse(at, weather.bounded(8, 20), weather.bounded(3, 7));
+        const int across = weather.bounded(8, 20);
+        const int high = weather.bounded(3, 7);
+        p.drawEllipse(at, across, high);
     }
     for (int i = 0; i < 140; ++i) {
-        const QPointF at(weather.bounded(-20, 200), weather.bounded(88, 140));
+        const QPointF at = randomPoint(weather, -20, 200, 88, 140);
         const double depth = std::clamp((at.y() - 90) / 45.0, 0.15, 1.0);
         const double width = weather.bounded(5, 18);
         QRadialGradient puff(at, width);

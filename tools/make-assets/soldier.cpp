@@ -2,9 +2,9 @@
 #include "colours.h"
 #include "engraving.h"
 #include "pictures.h"
+#include "randompoint.h"
 
 #include <QPainterPath>
-#include <QRandomGenerator>
 #include <QTransform>
 
 #include <cmath>
@@ -107,7 +107,7 @@ void camouflage(TonePainter &t, const QPainterPath &dress)
     QRandomGenerator blotches(11);
     const double tones[] = {0.12, 0.55, 1.0, 0.12, 1.0};
     for (int i = 0; i < 150; ++i) {
-        const QPointF at(blotches.bounded(10, 332), blotches.bounded(0, 200));
+        const QPointF at = randomPoint(blotches, 10, 332, 0, 200);
         const double size = blotches.bounded(7, 17);
         QPainterPath blob;
         constexpr int Lobes = 7;
