@@ -7,8 +7,9 @@ bash scripts/install-deps.sh
 
 seconds=${FUZZ_SECONDS:-60}
 build=build/fuzz
-targets=(fuzz_record)
-declare -A max_len=([fuzz_record]=128)
+targets=(fuzz_record fuzz_datafile)
+# A record is 128 bytes; a data file may be a little longer than its 300 slots.
+declare -A max_len=([fuzz_record]=128 [fuzz_datafile]=40000)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "${targets[@]}"
@@ -23,6 +24,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$work/$t"
   # New inputs go to the scratch folder; the committed seeds are only read.
   QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan-suppressions.txt" \
     timeout --signal=KILL $((seconds + 120)) \
     "$build/bin/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="${max_len[$t]}" \
       -print_final_stats=1 -artifact_prefix="$artifacts/$t-" "$work/$t" "tests/fuzz/corpus/$t" \

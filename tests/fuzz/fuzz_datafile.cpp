@@ -1,0 +1,77 @@
+// Fuzz target: any bytes as the data file of a program directory, then the main window's start-up and a little play.
+#include "fuzzcheck.h"
+
+#include "tests/e2e/datafilebytes.h"
+#include "tests/mainwindow/windowfixture.h"
+
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QApplication> application;
+std::unique_ptr<QTemporaryDir> programDir;
+
+QString DataFile() { return fixture::DataFilePath(*programDir); }
+
+// The one change a run may make: the solved flag of the stage it solved.
+bool OnlyFlagOfStage1Stored(const QByteArray &before, const QByteArray &after)
+{
+    return after == e2e::WithFlag(before, 1, char(0xFF), char(0xFF));
+}
+
+void Play(Form1 &form, const GameState &state)
+{
+    for (int i = 0; i < int(form.Image1.size()); ++i)
+        if (puzzle::ColumnInUse(puzzle::ArrowTurn(i).column, state.selection.GL) && state.selection.GS == 1) {
+            form.Image1_MouseDown(i);
+            form.Image1_MouseUp(i);
+        }
+    form.Picture1->grab();
+    form.PictureMasking();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application = std::make_unique<QApplication>(*argc, *argv);
+    programDir = std::make_unique<QTemporaryDir>();
+    Require(programDir->isValid(), "a temporary program directory");
+    std::atexit([] {
+        programDir.reset();
+        application.reset();
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    Require(e2e::WriteAll(DataFile(), bytes), "the data file is written");
+
+    GameState state;
+    RecordingSound sound;
+    ModalAnswerer modals;
+    bool solved = false;
+    {
+        Form1 form(state, sound, programDir->path());
+        const bool started = form.Form_Load();
+        Require(started == (qint64(size) >= stagefile::CompleteFileSize), "exactly a complete file starts the game");
+        if (started)
+            Play(form, state);
+        else
+            Require(modals.boxes.size() == 1, "a refused file is reported once");
+        for (const ModalAnswerer::Box &box : modals.boxes)
+            solved = solved || box.text == QStringLiteral("完成です");
+    }
+    const QByteArray after = e2e::ReadAll(DataFile());
+    Require(after == bytes || (solved && OnlyFlagOfStage1Stored(bytes, after)),
+            "the file changes only by the solved flag of a solved stage");
+    return 0;
+}
