@@ -1,6 +1,8 @@
 // Fuzz target: any 128-byte slot decoded as a record, and its five rows evaluated under every relation.
 #include "fuzzcheck.h"
 
+#include "tests/e2e/datafilebytes.h"
+
 #include "puzzle/evaluation.h"
 #include "puzzle/glyphs.h"
 #include "stagefile/record.h"
@@ -21,15 +23,6 @@ const QString Relations[] = {
     QString(), QStringLiteral("="), QString(puzzle::GlyphEqual) + puzzle::GlyphEqual,
 };
 constexpr int GlyphCount = 3;
-
-puzzle::Board BoardOf(const stagefile::StageRecord &record)
-{
-    puzzle::Board board;
-    for (int c = 1; c <= puzzle::ColumnCount; ++c)
-        for (int r = 1; r <= RowCount; ++r)
-            board(c, r) = record.Cell(c, r).trimmed();
-    return board;
-}
 
 void CheckRow(const puzzle::Board &board, int row)
 {
@@ -84,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Require(encoded.mid(stagefile::ClearedOffset) == slot.mid(stagefile::ClearedOffset, 2),
             "the solved flag survives a read and a write unchanged");
 
-    const puzzle::Board board = BoardOf(record);
+    const puzzle::Board board = e2e::BoardOf(record);
     for (int row = 1; row <= RowCount; ++row)
         CheckRow(board, row);
     // Byte 122 is never read as data, so it can choose which rows are shown holding.
