@@ -50,7 +50,8 @@ void PictureBox::FillBox(QPoint corner1, QPoint corner2, const QColor &color)
 {
     // A hidden box gets its resize event only when it first shows, so the size is taken here as well.
     drawing_ = Fitted(drawing_, Inside(size(), border_));
-    const QRect box = QRect(corner1, corner2).normalized();
+    const QRect box(QPoint(qMin(corner1.x(), corner2.x()), qMin(corner1.y(), corner2.y())),
+                    QPoint(qMax(corner1.x(), corner2.x()), qMax(corner1.y(), corner2.y())));
     QPainter painter(&drawing_);
     painter.fillRect(box, color);
     update(box.translated(border_, border_));
@@ -79,7 +80,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     // A sunken edge: the outer half of the rings in shadow and light, the inner half darker and paler.
     for (int ring = 0; ring < border_; ++ring) {
         const bool outer = ring < (border_ + 1) / 2;
-        const QRect edge = rect().adjusted(ring, ring, -ring - 1, -ring - 1);
+        const QRect edge = rect().adjusted(ring, ring, -ring, -ring);
         painter.setPen(palette().color(outer ? QPalette::Dark : QPalette::Shadow));
         painter.drawLine(edge.topLeft(), edge.topRight());
         painter.drawLine(edge.topLeft(), edge.bottomLeft());

@@ -40,7 +40,8 @@ public:
 };
 
 // Answers every modal window the code under test opens: message boxes are recorded and closed with OK;
-// any other modal window is handed to onOther, which must close it.
+// any other modal window is handed to onOther, which must close it. onOther runs outside the timer's own
+// call, so the boxes that it opens in turn are answered as well.
 class ModalAnswerer {
 public:
     struct Box {
@@ -72,12 +73,17 @@ private:
             if (whileBoxIsUp)
                 whileBoxIsUp();
             box->button(QMessageBox::Ok)->click();
-        } else if (onOther) {
-            onOther(modal);
+        } else if (onOther && !handingOver_) {
+            handingOver_ = true;
+            QTimer::singleShot(0, modal, [this, modal] {
+                onOther(modal);
+                handingOver_ = false;
+            });
         }
     }
 
     QTimer timer_;
+    bool handingOver_ = false;
 };
 
 namespace fixture {
@@ -119,7 +125,7 @@ inline void WriteFlag(const QString &path, int n, std::int16_t Cleared)
     QCOMPARE(file.write(bytes, 2), qint64(2));
 }
 
-// Bytes 120..121 of record n as stored.
+// Bytes 120..121 of record n as stored; empty when the file holds no such bytes.
 inline QByteArray StoredFlagBytes(const QString &path, int n)
 {
     QFile file(path);

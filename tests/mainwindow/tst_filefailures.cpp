@@ -1,0 +1,108 @@
+// A data file that fails while the game runs: the player is told once per action, and nothing passes for stored.
+#include "windowfixture.h"
+
+#include "widgets/palette.h"
+
+#include <QAction>
+
+class TestFileFailures : public QObject {
+    Q_OBJECT
+private slots:
+    void stageStartWithoutTheFile();
+    void solvedFlagThatCannotBeStored();
+    void progressPictureStopsAtTheFirstFailure();
+    void clearStopsAtTheFirstFailure();
+};
+
+void TestFileFailures::stageStartWithoutTheFile()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QVERIFY(QFile::remove(f.DataFile()));
+
+    f.form->mnuTypeSelect[1]->trigger();
+    QCOMPARE(f.modals.boxes.size(), 1);
+    QVERIFY2(f.modals.boxes[0].text.contains(QStringLiteral("TazmirC.DAT")), qPrintable(f.modals.boxes[0].text));
+    QCOMPARE(f.modals.boxes[0].icon, QMessageBox::Warning);
+    // The stage is named, but its board could not be read: none is shown, so none can be solved.
+    QCOMPARE(f.form->Label3->text(), QStringLiteral("[Various] Junior 1"));
+    QCOMPARE(f.form->Label3->palette().color(CaptionRole), QBColor(LightRed));
+    for (int c = 1; c <= puzzle::ColumnCount; ++c)
+        QCOMPARE(f.Column(c), QStringList(5, QString()));
+    QCOMPARE(f.form->CheckAllLines(), std::int16_t(0));
+    QVERIFY(!QFile::exists(f.DataFile()));
+}
+
+void TestFileFailures::solvedFlagThatCannotBeStored()
+{
+    WindowFixture f;
+    const puzzle::Board board = fixture::JuniorBoard();
+    fixture::WriteRecord(f.DataFile(), 1, board, stagefile::NotSolved);
+    QVERIFY(f.Start());
+    // The file is emptied while the stage is played; the solve can no longer be stored.
+    QVERIFY(QFile::resize(f.DataFile(), 0));
+
+    QVERIFY(f.SolveTowards(board) > 0);
+    QCOMPARE(f.modals.boxes.size(), 2);
+    QCOMPARE(f.modals.boxes[0].text, QStringLiteral("完成です"));
+    QVERIFY2(f.modals.boxes[1].text.contains(QStringLiteral("TazmirC.DAT")), qPrintable(f.modals.boxes[1].text));
+    QCOMPARE(QFileInfo(f.DataFile()).size(), qint64(0));
+    QCOMPARE(f.form->Label3->text(), QStringLiteral("[Equal Only] Junior 2"));
+
+    // The file comes back: the stage solved before is not marked as solved.
+    fixture::WriteGeneratedFile(f.DataFile());
+    f.state.selection.GS = 1;
+    f.form->StartGame();
+    QCOMPARE(f.form->Label3->palette().color(CaptionRole), QBColor(LightRed));
+    QCOMPARE(f.modals.boxes.size(), 2);
+}
+
+void TestFileFailures::progressPictureStopsAtTheFirstFailure()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    for (int n = 1; n <= puzzle::StageCount; ++n)
+        fixture::WriteFlag(f.DataFile(), n, stagefile::Solved);
+    QVERIFY(QFile::remove(f.DataFile()));
+
+    Form2 *dialog = f.form->Dialog();
+    int boxesBeforeOk = -1;
+    f.modals.onOther = [&](QWidget *) {
+        boxesBeforeOk = int(f.modals.boxes.size());
+        dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    };
+    f.form->mnuStage->trigger();
+    QCOMPARE(boxesBeforeOk, 1);
+    // No flag could be read, so no cell is shown as solved.
+    const QImage area = dialog->Picture1->DrawingArea();
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (area.pixelColor(x, y) != QBColor(Black))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is not covered").arg(x).arg(y)));
+}
+
+void TestFileFailures::clearStopsAtTheFirstFailure()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QVERIFY(QFile::remove(f.DataFile()));
+
+    Form2 *dialog = f.form->Dialog();
+    int boxesAfterClear = -1;
+    f.modals.onOther = [&](QWidget *) {
+        if (boxesAfterClear >= 0)
+            return;
+        dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        boxesAfterClear = int(f.modals.boxes.size());
+        dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    };
+    f.form->mnuStage->trigger();
+    // The question, then one box for the first record that could not be cleared.
+    QCOMPARE(boxesAfterClear, 3);
+    QVERIFY(f.modals.boxes[0].text.contains(QStringLiteral("TazmirC.DAT")));
+    QCOMPARE(f.modals.boxes[1].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QVERIFY(f.modals.boxes[2].text.contains(QStringLiteral("TazmirC.DAT")));
+}
+
+QTEST_MAIN(TestFileFailures)
+#include "tst_filefailures.moc"

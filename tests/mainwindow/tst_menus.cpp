@@ -1,0 +1,190 @@
+// The GAME menu through its actions: type and level, the picture switch, and the dialog with its progress picture.
+#include "windowfixture.h"
+
+#include "mainwindow/maskcell.h"
+#include "selectdialog/progresspicture.h"
+#include "widgets/palette.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <numeric>
+
+class TestMenus : public QObject {
+    Q_OBJECT
+private slots:
+    void typeAndLevel_data();
+    void typeAndLevel();
+    void sameChoiceRereadsTheStage();
+    void pictureSwitch();
+    void pictureOffLastsOverStageStarts();
+    void stageMenuShowsTheDialogModally();
+    void progressPicture_data();
+    void progressPicture();
+
+private:
+    static int RecordOfCell(const MaskCellTable &MaskCell, int cell);
+};
+
+void TestMenus::typeAndLevel_data()
+{
+    QTest::addColumn<bool>("typeMenu");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("windowWidth");
+    QTest::newRow("another type") << true << 1 << "[Various] Junior 17" << 238;
+    QTest::newRow("the same type") << true << 0 << "[Equal Only] Junior 17" << 238;
+    QTest::newRow("another level") << false << 2 << "[Equal Only] Expert 17" << 390;
+    QTest::newRow("the same level") << false << 0 << "[Equal Only] Junior 17" << 238;
+}
+
+void TestMenus::typeAndLevel()
+{
+    QFETCH(bool, typeMenu);
+    QFETCH(int, index);
+    QFETCH(QString, status);
+    QFETCH(int, windowWidth);
+
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.state.selection.GS = 17;
+    f.form->StartGame();
+    (typeMenu ? f.form->mnuTypeSelect[index] : f.form->mnuLevelSelect[index])->trigger();
+
+    QCOMPARE(f.form->Label3->text(), status);
+    QCOMPARE(f.state.selection.GS, std::int16_t(17));
+    QCOMPARE(f.form->frameGeometry().width(), windowWidth);
+    Form2 *dialog = f.form->Dialog();
+    QVERIFY(dialog->Option1[f.state.selection.GT]->isChecked());
+    QVERIFY(dialog->Option2[f.state.selection.GL]->isChecked());
+    QCOMPARE(dialog->HScroll1->value(), 17);
+    for (QAction *item : f.form->mnuTypeSelect)
+        QVERIFY(!item->isChecked());
+    for (QAction *item : f.form->mnuLevelSelect)
+        QVERIFY(!item->isChecked());
+}
+
+// The choice in force restarts the stage from the file: a board written meanwhile is the one shown.
+void TestMenus::sameChoiceRereadsTheStage()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    const puzzle::Board replacement = fixture::BoardFromRows({"7-7=0", "7-6=1", "7-5=2", "7-4=3", "7-3=4"});
+    fixture::WriteRecord(f.DataFile(), 1, replacement, stagefile::NotSolved);
+
+    f.form->mnuLevelSelect[0]->trigger();
+    QCOMPARE(f.Column(1), QStringList(5, QStringLiteral("7")));
+    QStringList results = f.Column(9);
+    std::sort(results.begin(), results.end());
+    QCOMPARE(results, QStringList({"0", "1", "2", "3", "4"}));
+}
+
+void TestMenus::pictureSwitch()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.state.selection.GS = 23;
+    f.form->StartGame();
+    const QColor designBack = f.form->Picture1->BackColor();
+    QVERIFY(designBack != QBColor(Black));
+
+    f.form->mnuPicture->trigger();
+    QVERIFY(!f.form->mnuPicture->isChecked());
+    QVERIFY(f.form->Picture1->Picture().isNull());
+    QCOMPARE(f.form->Picture1->BackColor(), QBColor(Black));
+    QCOMPARE(f.form->Picture1->DrawingArea().pixelColor(0, 0), QBColor(Black));
+
+    f.form->mnuPicture->trigger();
+    QVERIFY(f.form->mnuPicture->isChecked());
+    QCOMPARE(f.form->Picture1->Picture().toImage(), f.form->Image3[2].toImage());
+    // Once black, the back colour stays black; at Junior the picture covers the whole board.
+    QCOMPARE(f.form->Picture1->BackColor(), QBColor(Black));
+    QCOMPARE(f.form->Picture1->DrawingArea(), f.form->Image3[2].toImage().copy(0, 0, 191, 191).convertToFormat(QImage::Format_RGB32));
+}
+
+void TestMenus::pictureOffLastsOverStageStarts()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.form->mnuPicture->trigger();
+    f.state.selection.GS = 10;
+    f.form->mnuTypeSelect[1]->trigger();
+    QVERIFY(f.form->Picture1->Picture().isNull());
+    QCOMPARE(f.form->Picture1->BackColor(), QBColor(Black));
+
+    f.form->mnuPicture->trigger();
+    QCOMPARE(f.form->Picture1->Picture().toImage(), f.form->Image3[9].toImage());
+}
+
+void TestMenus::stageMenuShowsTheDialogModally()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    Form2 *dialog = f.form->Dialog();
+    bool shownModally = false;
+    f.modals.onOther = [&](QWidget *modal) {
+        shownModally = modal == dialog && dialog->isVisible();
+        dialog->HScroll1->setValue(7);
+        dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    };
+    f.form->mnuStage->trigger();
+    QVERIFY(shownModally);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(f.form->Label3->text(), QStringLiteral("[Equal Only] Junior 7"));
+}
+
+int TestMenus::RecordOfCell(const MaskCellTable &MaskCell, int cell)
+{
+    return int(std::find(MaskCell.begin() + 1, MaskCell.end(), cell) - MaskCell.begin());
+}
+
+void TestMenus::progressPicture_data()
+{
+    QTest::addColumn<QList<int>>("solvedCells");
+    QTest::newRow("none solved") << QList<int>();
+    QTest::newRow("the top-left cell") << QList<int>{1};
+    QTest::newRow("a cell in the middle") << QList<int>{128};
+    QTest::newRow("the bottom-right cell, off the photograph") << QList<int>{300};
+    QList<int> all(puzzle::StageCount);
+    std::iota(all.begin(), all.end(), 1);
+    QTest::newRow("all solved") << all;
+}
+
+void TestMenus::progressPicture()
+{
+    QFETCH(QList<int>, solvedCells);
+
+    WindowFixture f;
+    QVERIFY(f.Start());
+    for (int cell : solvedCells)
+        fixture::WriteFlag(f.DataFile(), RecordOfCell(f.state.MaskCell, cell), stagefile::Solved);
+    const puzzle::Selection selection = f.state.selection;
+
+    Form2 *dialog = f.form->Dialog();
+    f.modals.onOther = [dialog](QWidget *) { dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); };
+    f.form->mnuStage->trigger();
+    QCOMPARE(f.state.selection.GS, selection.GS);
+
+    const QImage area = dialog->Picture1->DrawingArea();
+    QCOMPARE(area.size(), QSize(200, 150));
+    const QImage photo = dialog->Image1.toImage();
+    const QColor back = dialog->Picture1->BackColor();
+    // A box reaches one pixel into the next cell, so the first pixel row and column of a cell are its
+    // neighbours' too; every other pixel belongs to its cell alone.
+    const bool wholeArea = solvedCells.isEmpty() || solvedCells.size() == puzzle::StageCount;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if (!wholeArea && (x % 10 == 0 || y % 10 == 0))
+                continue;
+            const int cell = (y / 10) * 20 + x / 10 + 1;
+            const QColor photoOrBack = x < photo.width() && y < photo.height() ? photo.pixelColor(x, y) : back;
+            const QColor expected = solvedCells.contains(cell) ? photoOrBack : QBColor(Black);
+            if (area.pixelColor(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) of cell %3").arg(x).arg(y).arg(cell)));
+        }
+}
+
+QTEST_MAIN(TestMenus)
+#include "tst_menus.moc"

@@ -1,0 +1,218 @@
+// Start-up: the state it leaves, the first stage on screen, and a data file it refuses.
+#include "windowfixture.h"
+
+#include "mainwindow/maskcell.h"
+#include "mainwindow/statustext.h"
+#include "widgets/palette.h"
+
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <numeric>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void statusText_data();
+    void statusText();
+    void maskCellIsTheSamePermutationEveryRun();
+    void designPositionsAreSaved();
+    void firstStageIsShownWithItsDialog();
+    void solvedColour_data();
+    void solvedColour();
+    void stagePicture_data();
+    void stagePicture();
+    void unusableDataFile_data();
+    void unusableDataFile();
+    void closingTheWindowEndsTheProgram();
+};
+
+void TestStartup::statusText_data()
+{
+    QTest::addColumn<int>("GT");
+    QTest::addColumn<int>("GL");
+    QTest::addColumn<int>("GS");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first") << 0 << 0 << 1 << "[Equal Only] Junior 1";
+    QTest::newRow("senior") << 0 << 1 << 17 << "[Equal Only] Senior 17";
+    QTest::newRow("last") << 1 << 2 << 50 << "[Various] Expert 50";
+}
+
+void TestStartup::statusText()
+{
+    QFETCH(int, GT);
+    QFETCH(int, GL);
+    QFETCH(int, GS);
+    QFETCH(QString, expected);
+    QCOMPARE(StatusText(std::int16_t(GT), std::int16_t(GL), std::int16_t(GS)), expected);
+}
+
+void TestStartup::maskCellIsTheSamePermutationEveryRun()
+{
+    WindowFixture first;
+    QVERIFY(first.Start());
+    WindowFixture second;
+    QVERIFY(second.Start());
+
+    const MaskCellTable &MaskCell = first.state.MaskCell;
+    QCOMPARE(MaskCell[0], std::int16_t(0));
+    MaskCellTable sorted = MaskCell;
+    std::sort(sorted.begin() + 1, sorted.end());
+    MaskCellTable identity{};
+    std::iota(identity.begin() + 1, identity.end(), std::int16_t(1));
+    QVERIFY(sorted == identity);
+    QVERIFY(MaskCell != identity);
+    QVERIFY(MaskCell == second.state.MaskCell);
+}
+
+void TestStartup::designPositionsAreSaved()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    using Lefts = std::array<std::int16_t, puzzle::ColumnCount + 1>;
+    QVERIFY(f.state.BtnLeft == (Lefts{0, 20, 58, 96, 134, 172, 210, 248, 286, 324}));
+    QVERIFY(f.state.TileLeft == (Lefts{0, 0, 38, 76, 114, 152, 190, 228, 266, 304}));
+}
+
+void TestStartup::firstStageIsShownWithItsDialog()
+{
+    WindowFixture f;
+    f.state.selection = {1, 2, 33};
+    f.state.AppPath = QStringLiteral("elsewhere");
+    QVERIFY(f.Start());
+
+    QCOMPARE(f.state.AppPath, f.dir.path());
+    QCOMPARE(f.state.selection.GT, std::int16_t(0));
+    QCOMPARE(f.state.selection.GL, std::int16_t(0));
+    QCOMPARE(f.state.selection.GS, std::int16_t(1));
+    QVERIFY(f.form->mnuSound->isChecked());
+    QVERIFY(f.form->mnuPicture->isChecked());
+    QCOMPARE(f.form->Label3->text(), QStringLiteral("[Equal Only] Junior 1"));
+    QVERIFY(f.form->Picture1->isVisible());
+
+    // The tiles show the stage's board as the shuffle left it: each column holds the file's cells.
+    stagefile::StageRecord record;
+    stagefile::StageFile file(f.DataFile(), record);
+    puzzle::Board stored;
+    QVERIFY(file.GetProblem(0, 0, 1, stored).ok());
+    for (int c = 1; c <= puzzle::ColumnCount; ++c) {
+        QStringList expected;
+        for (int r = 1; r <= puzzle::RowCount; ++r)
+            expected << stored(c, r);
+        QStringList shown = f.Column(c);
+        std::sort(expected.begin(), expected.end());
+        std::sort(shown.begin(), shown.end());
+        QCOMPARE(shown, expected);
+    }
+
+    Form2 *dialog = f.form->Dialog();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->parentWidget(), f.form.get());
+    QVERIFY(dialog->Option1[0]->isChecked());
+    QVERIFY(dialog->Option2[0]->isChecked());
+    QCOMPARE(dialog->HScroll1->value(), 1);
+    QCOMPARE(dialog->Label2->text(), QStringLiteral("1"));
+    QVERIFY(f.modals.boxes.isEmpty());
+}
+
+void TestStartup::solvedColour_data()
+{
+    QTest::addColumn<int>("storedFlag");
+    QTest::addColumn<int>("colour");
+    QTest::newRow("solved") << -1 << LightBlue;
+    QTest::newRow("not solved") << 0 << LightRed;
+    QTest::newRow("any other value") << 1 << LightRed;
+}
+
+void TestStartup::solvedColour()
+{
+    QFETCH(int, storedFlag);
+    QFETCH(int, colour);
+    WindowFixture f;
+    fixture::WriteFlag(f.DataFile(), 1, std::int16_t(storedFlag));
+    QVERIFY(f.Start());
+    QCOMPARE(f.form->Label3->palette().color(CaptionRole), QBColor(colour));
+    const QLabel *stageLabel = f.form->Dialog()->Label2;
+    QCOMPARE(stageLabel->palette().color(stageLabel->backgroundRole()), QBColor(colour));
+}
+
+void TestStartup::stagePicture_data()
+{
+    QTest::addColumn<int>("GT");
+    QTest::addColumn<int>("GL");
+    QTest::addColumn<int>("GS");
+    QTest::addColumn<int>("picture");
+    QTest::newRow("stage 10") << 0 << 0 << 10 << 9;
+    QTest::newRow("stage 11") << 0 << 0 << 11 << 0;
+    QTest::newRow("stage 10 of another type and level") << 1 << 2 << 10 << 9;
+    QTest::newRow("stage 50") << 1 << 1 << 50 << 9;
+    QTest::newRow("stage 23") << 0 << 1 << 23 << 2;
+}
+
+void TestStartup::stagePicture()
+{
+    QFETCH(int, GT);
+    QFETCH(int, GL);
+    QFETCH(int, GS);
+    QFETCH(int, picture);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QVERIFY(!f.form->Image3[picture].isNull());
+    f.state.selection = {std::int16_t(GT), std::int16_t(GL), std::int16_t(GS)};
+    f.form->StartGame();
+    QCOMPARE(f.form->Picture1->Picture().toImage(), f.form->Image3[picture].toImage());
+}
+
+void TestStartup::unusableDataFile_data()
+{
+    QTest::addColumn<int>("length"); // -1: no file at all
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("missing") << -1 << "見つかりません";
+    QTest::newRow("empty") << 0 << "短すぎます";
+    QTest::newRow("one byte short") << int(stagefile::CompleteFileSize - 1) << "短すぎます";
+}
+
+void TestStartup::unusableDataFile()
+{
+    QFETCH(int, length);
+    QFETCH(QString, problem);
+    WindowFixture f;
+    QFile file(f.DataFile());
+    if (length < 0)
+        QVERIFY(file.remove());
+    else
+        QVERIFY(file.resize(length));
+
+    QVERIFY(!f.Start());
+    QCOMPARE(f.modals.boxes.size(), 1);
+    const ModalAnswerer::Box &box = f.modals.boxes[0];
+    QVERIFY2(box.text.contains(QStringLiteral("TazmirC.DAT")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(problem), qPrintable(box.text));
+    QCOMPARE(box.modality, Qt::ApplicationModal);
+    QVERIFY(!f.form->Dialog());
+    QVERIFY(!f.form->isVisible());
+    // Nothing was created or changed.
+    QCOMPARE(QFile::exists(f.DataFile()), length >= 0);
+    if (length >= 0)
+        QCOMPARE(QFileInfo(f.DataFile()).size(), qint64(length));
+}
+
+// The program's event loop ends when the main window closes, also after the dialog has been open.
+void TestStartup::closingTheWindowEndsTheProgram()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    Form2 *dialog = f.form->Dialog();
+    f.modals.onOther = [dialog](QWidget *) { dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); };
+    f.form->mnuStage->trigger();
+
+    QTimer::singleShot(0, f.form.get(), [&f] { f.form->close(); });
+    QCOMPARE(qApp->exec(), 0);
+    QVERIFY(!f.form->isVisible());
+    QVERIFY(!dialog->isVisible());
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,211 @@
+// The shared controls: the palette, the Japanese fonts, the image control and the picture box.
+#include "widgets/fonts.h"
+#include "widgets/imagecontrol.h"
+#include "widgets/palette.h"
+#include "widgets/picturebox.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+
+// An image control with a picture, shown in a window of its own.
+struct ShownImageControl {
+    QWidget window;
+    ImageControl control;
+
+    explicit ShownImageControl(int index) : control(index, &window)
+    {
+        window.resize(100, 100);
+        control.SetPicture(QPixmap(39, 20));
+        window.show();
+    }
+};
+
+class TestWidgets : public QObject {
+    Q_OBJECT
+private slots:
+    void palette_data();
+    void palette();
+    void fonts_data();
+    void fonts();
+    void imageControlTakesItsPicturesSize();
+    void imageControlReportsEveryButton_data();
+    void imageControlReportsEveryButton();
+    void hiddenImageControlTakesNoClick();
+    void boxesIncludeBothCorners_data();
+    void boxesIncludeBothCorners();
+    void newPictureRemovesTheBoxes();
+    void drawingStaysWhileHiddenAndShowsInsideTheBorder();
+
+private:
+    static QPixmap Checkered(QSize size);
+};
+
+void TestWidgets::palette_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("black") << 0 << QColor(0, 0, 0);
+    QTest::newRow("navy") << 1 << QColor(0, 0, 128);
+    QTest::newRow("light grey") << 7 << QColor(192, 192, 192);
+    QTest::newRow("dark grey") << 8 << QColor(128, 128, 128);
+    QTest::newRow("light blue") << 9 << QColor(0, 0, 255);
+    QTest::newRow("light red") << 12 << QColor(255, 0, 0);
+    QTest::newRow("yellow") << 14 << QColor(255, 255, 0);
+    QTest::newRow("white") << 15 << QColor(255, 255, 255);
+}
+
+void TestWidgets::palette()
+{
+    QFETCH(int, index);
+    QFETCH(QColor, colour);
+    QCOMPARE(QBColor(index), colour);
+}
+
+void TestWidgets::fonts_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QStringList>("families");
+    QTest::newRow("PGothic") << int(JapaneseFace::PGothic)
+                             << QStringList{"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic"};
+    QTest::newRow("Gothic") << int(JapaneseFace::Gothic) << QStringList{"ＭＳ ゴシック", "MS Gothic", "IPAGothic"};
+    QTest::newRow("Mincho") << int(JapaneseFace::Mincho) << QStringList{"ＭＳ 明朝", "MS Mincho", "IPAMincho"};
+}
+
+void TestWidgets::fonts()
+{
+    QFETCH(int, face);
+    QFETCH(QStringList, families);
+    const QFont font = JapaneseFont(JapaneseFace(face), 37);
+    QCOMPARE(font.families(), families);
+    QCOMPARE(font.pixelSize(), 37);
+    QCOMPARE(font.weight(), QFont::Normal);
+    QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+    // The stand-in is what this machine draws with.
+    QCOMPARE(QFontInfo(font).family(), families.last());
+}
+
+QPixmap TestWidgets::Checkered(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, (x + y) % 2 ? QColor(10, 200, 30) : QColor(200, 10, 90));
+    return QPixmap::fromImage(image);
+}
+
+void TestWidgets::imageControlTakesItsPicturesSize()
+{
+    QWidget window;
+    ImageControl control(4, &window);
+    control.resize(5, 5);
+    control.SetPicture(Checkered(QSize(39, 20)));
+    QCOMPARE(control.size(), QSize(39, 20));
+    QCOMPARE(control.Index(), 4);
+}
+
+void TestWidgets::imageControlReportsEveryButton_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TestWidgets::imageControlReportsEveryButton()
+{
+    QFETCH(Qt::MouseButton, button);
+    ShownImageControl shown(13);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    ImageControl &control = shown.control;
+    QSignalSpy down(&control, &ImageControl::MouseDown);
+    QSignalSpy up(&control, &ImageControl::MouseUp);
+
+    QTest::mousePress(&control, button, {}, QPoint(5, 5));
+    QCOMPARE(down.size(), 1);
+    QCOMPARE(down[0][0].toInt(), 13);
+    QCOMPARE(up.size(), 0);
+    QTest::mouseRelease(&control, button, {}, QPoint(5, 5));
+    QCOMPARE(up.size(), 1);
+    QCOMPARE(up[0][0].toInt(), 13);
+}
+
+void TestWidgets::hiddenImageControlTakesNoClick()
+{
+    ShownImageControl shown(0);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    shown.control.hide();
+    QSignalSpy down(&shown.control, &ImageControl::MouseDown);
+    QTest::mouseClick(&shown.window, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(down.size(), 0);
+}
+
+void TestWidgets::boxesIncludeBothCorners_data()
+{
+    QTest::addColumn<QPoint>("corner1");
+    QTest::addColumn<QPoint>("corner2");
+    QTest::addColumn<QRect>("filled");
+    QTest::newRow("progress cell 1") << QPoint(0, 0) << QPoint(10, 10) << QRect(0, 0, 11, 11);
+    QTest::newRow("corners given the other way round") << QPoint(30, 25) << QPoint(20, 15) << QRect(20, 15, 11, 11);
+    QTest::newRow("reaching past the area") << QPoint(190, 140) << QPoint(200, 150) << QRect(190, 140, 10, 10);
+}
+
+void TestWidgets::boxesIncludeBothCorners()
+{
+    QFETCH(QPoint, corner1);
+    QFETCH(QPoint, corner2);
+    QFETCH(QRect, filled);
+    PictureBox box(2);
+    box.resize(204, 154);
+    box.SetBackColor(QColor(1, 2, 3));
+    box.FillBox(corner1, corner2, Qt::black);
+    const QImage area = box.DrawingArea();
+    QCOMPARE(area.size(), QSize(200, 150));
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (area.pixelColor(x, y) != (filled.contains(x, y) ? QColor(Qt::black) : QColor(1, 2, 3)))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
+}
+
+void TestWidgets::newPictureRemovesTheBoxes()
+{
+    PictureBox box(0);
+    box.resize(60, 40);
+    box.SetBackColor(QColor(1, 2, 3));
+    const QPixmap picture = Checkered(QSize(30, 20));
+    box.SetPicture(picture);
+    box.FillBox(QPoint(0, 0), QPoint(59, 39), Qt::black);
+    QCOMPARE(box.DrawingArea().pixelColor(5, 5), QColor(Qt::black));
+
+    box.SetPicture(picture);
+    const QImage area = box.DrawingArea();
+    QCOMPARE(area.copy(0, 0, 30, 20), picture.toImage().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(area.pixelColor(30, 0), QColor(1, 2, 3));
+    QCOMPARE(area.pixelColor(0, 20), QColor(1, 2, 3));
+}
+
+// Drawn into before it is ever shown, as the dialog's box is; once shown, the boxes lie inside the border.
+void TestWidgets::drawingStaysWhileHiddenAndShowsInsideTheBorder()
+{
+    QWidget window;
+    window.resize(300, 200);
+    PictureBox box(2, &window);
+    box.setGeometry(6, 8, 204, 154);
+    box.SetBackColor(QColor(1, 2, 3));
+    box.FillBox(QPoint(10, 20), QPoint(20, 30), Qt::black);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = box.grab().toImage();
+    QCOMPARE(shown.pixelColor(2 + 10, 2 + 20), QColor(Qt::black));
+    QCOMPARE(shown.pixelColor(2 + 20, 2 + 30), QColor(Qt::black));
+    QCOMPARE(shown.pixelColor(2 + 21, 2 + 30), QColor(1, 2, 3));
+    // The drawing area reaches the border on every side, and the two-pixel border lies outside it.
+    QCOMPARE(shown.pixelColor(2, 2), QColor(1, 2, 3));
+    QCOMPARE(shown.pixelColor(2 + 199, 2 + 149), QColor(1, 2, 3));
+    for (const QPoint edge : {QPoint(0, 0), QPoint(1, 1), QPoint(202, 152), QPoint(203, 153), QPoint(100, 1), QPoint(202, 70)})
+        QVERIFY(shown.pixelColor(edge) != QColor(1, 2, 3));
+}
+
+QTEST_MAIN(TestWidgets)
+#include "tst_widgets.moc"
