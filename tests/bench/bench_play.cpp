@@ -1,0 +1,218 @@
+// In-process costs of play: an arrow click against the bare window's label changes, the progress picture with
+// the dialog, "CLEAR"'s 300 flag writes and the generator's whole file. Prints one "name milliseconds" line each.
+#include "barewindow.h"
+#include "firstpaint.h"
+#include "measures.h"
+
+#include "mainwindow/form1.h"
+#include "mainwindow/gamestate.h"
+#include "mainwindow/soundcues.h"
+#include "puzzle/evaluation.h"
+#include "puzzle/level.h"
+#include "puzzle/turns.h"
+#include "selectdialog/form2.h"
+#include "stagefile/stagefile.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int Rounds = 21;
+constexpr int ClicksPerRound = 100;
+
+// Sound is not part of what a click is measured for.
+class NoSound final : public SoundOutput {
+public:
+    void Play(Cue, const QString &) override {}
+};
+
+[[noreturn]] void Fail(const char *what)
+{
+    std::fprintf(stderr, "bench_play: %s\n", what);
+    std::exit(1);
+}
+
+FirstPaintApplication &App() { return *static_cast<FirstPaintApplication *>(QCoreApplication::instance()); }
+
+// Runs work once per round after one warm-up and returns the median time of a round, in ms.
+double MedianRound(const std::function<void()> &work, int rounds = Rounds)
+{
+    work();
+    std::vector<double> samples;
+    for (int i = 0; i < rounds; ++i) {
+        const BenchClock::time_point start = BenchClock::now();
+        work();
+        samples.push_back(MillisecondsSince(start));
+    }
+    return Median(samples);
+}
+
+// Delivers the posted update requests, so the repaint that follows a change happens now.
+void RepaintNow(long paintsBefore)
+{
+    QCoreApplication::sendPostedEvents();
+    if (App().Paints() == paintsBefore)
+        Fail("a change caused no repaint, so the repaint would not be measured");
+}
+
+bool AllRowsHold(const puzzle::Board &board)
+{
+    for (int row = 1; row <= puzzle::RowCount; ++row)
+        if (puzzle::CheckLine(board, row, board(puzzle::RelationColumn, row)) != -1)
+            return false;
+    return true;
+}
+
+// The arrows of the columns in use, in turn, skipping one whose turn would solve the stage (the box would
+// stop the measure).
+class ArrowClicker {
+public:
+    ArrowClicker(Form1 &form, GameState &state) : form_(form), state_(state) {}
+
+    void Click()
+    {
+        for (;;) {
+            next_ = (next_ + 1) % int(form_.Image1.size());
+            const puzzle::Turn turn = puzzle::ArrowTurn(next_);
+            if (!puzzle::ColumnInUse(turn.column, state_.selection.GL))
+                continue;
+            puzzle::Board after = state_.Prob;
+            puzzle::TurnColumn(after, turn);
+            if (!AllRowsHold(after))
+                break;
+        }
+        ImageControl *arrow = form_.Image1[next_];
+        const long paints = App().Paints();
+        QTest::mousePress(arrow, Qt::LeftButton, {}, arrow->rect().center());
+        QTest::mouseRelease(arrow, Qt::LeftButton, {}, arrow->rect().center());
+        RepaintNow(paints);
+    }
+
+private:
+    Form1 &form_;
+    GameState &state_;
+    int next_ = -1;
+};
+
+void Report(const char *name, double ms) { std::printf("%s %.4f\n", name, ms); }
+
+void Clicks(Form1 &form, GameState &state)
+{
+    BareWindow bare;
+    bare.show();
+    if (!QTest::qWaitForWindowExposed(&bare))
+        Fail("the bare window was never shown");
+    ArrowClicker clicker(form, state);
+    int step = 0;
+    const auto gameRound = [&] {
+        for (int i = 0; i < ClicksPerRound; ++i)
+            clicker.Click();
+    };
+    const auto bareRound = [&] {
+        for (int i = 0; i < ClicksPerRound; ++i) {
+            const long paints = App().Paints();
+            bare.ChangeLabels(step++);
+            RepaintNow(paints);
+        }
+    };
+    // Rounds of the two alternate, so a slow spell of the machine falls on both.
+    std::vector<double> game, baseline;
+    gameRound();
+    bareRound();
+    for (int i = 0; i < Rounds; ++i) {
+        BenchClock::time_point start = BenchClock::now();
+        gameRound();
+        game.push_back(MillisecondsSince(start) / ClicksPerRound);
+        start = BenchClock::now();
+        bareRound();
+        baseline.push_back(MillisecondsSince(start) / ClicksPerRound);
+    }
+    Report("click_game_ms", Median(game));
+    Report("click_bare_ms", Median(baseline));
+}
+
+// From the "Stage" command to the end of the dialog's first paint; the dialog is then hidden again.
+void StageDialog(Form1 &form)
+{
+    Form2 *dialog = form.Dialog();
+    std::vector<double> samples;
+    for (int i = 0; i <= Rounds; ++i) {
+        const BenchClock::time_point start = BenchClock::now();
+        double shownMs = -1.0;
+        App().WatchFirstPaint(dialog, [&] {
+            shownMs = MillisecondsSince(start);
+            QMetaObject::invokeMethod(dialog, &QWidget::hide, Qt::QueuedConnection);
+        });
+        form.mnuStage->trigger();
+        if (shownMs < 0.0)
+            Fail("the dialog was never painted");
+        if (i > 0) // the first showing also makes the dialog's window
+            samples.push_back(shownMs);
+    }
+    Report("stage_dialog_ms", Median(samples));
+    Report("picture_masking_ms", MedianRound([&] { form.PictureMasking(); }));
+}
+
+void Clear(Form1 &form)
+{
+    Report("clear_ms", MedianRound([&] {
+               for (std::int16_t t = 0; t < puzzle::TypeCount; ++t)
+                   for (std::int16_t l = 0; l < puzzle::LevelCount; ++l)
+                       for (std::int16_t s = 1; s <= puzzle::StagesPerLevel; ++s)
+                           if (!form.WriteDataFalse(t, l, s))
+                               Fail("a flag could not be cleared");
+           }));
+}
+
+void MakeAll(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("generated.dat"));
+    stagefile::StageRecord record;
+    puzzle::Board board;
+    Report("make_all_problems_ms", MedianRound([&] {
+               QFile::remove(path);
+               puzzle::Random random(1);
+               if (!stagefile::MakeAllProblems(path, record, board, random).ok())
+                   Fail("the generator could not write its file");
+           }));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    FirstPaintApplication app(argc, argv);
+    QTemporaryDir dir;
+    {
+        stagefile::StageRecord record;
+        puzzle::Board board;
+        puzzle::Random random(1);
+        if (!dir.isValid()
+            || !stagefile::MakeAllProblems(stagefile::FileInProgramDirectory(dir.path(), QString::fromLatin1(stagefile::DataFileName)),
+                                           record, board, random)
+                    .ok())
+            Fail("no program directory with a data file");
+    }
+    GameState state;
+    NoSound sound;
+    Form1 form(state, sound, dir.path());
+    if (!form.Form_Load())
+        Fail("the game did not start");
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        Fail("the game window was never shown");
+
+    Clicks(form, state);
+    StageDialog(form);
+    Clear(form);
+    MakeAll(dir);
+    return 0;
+}
