@@ -7,6 +7,7 @@
 
 inline constexpr int TwipsPerPixel = 15;
 
+inline constexpr int ClientWidthAtDesign = 397;
 inline constexpr int ClientHeight = 263;
 // The client area's top-left corner on the screen.
 inline constexpr QPoint ClientPosition(47, 124);

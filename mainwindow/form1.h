@@ -25,7 +25,6 @@ class Form1 : public QMainWindow, public Form1Services {
 public:
     // appPath: the program's directory, which holds the data file and the sounds.
     Form1(GameState &state, SoundOutput &sound, QString appPath);
-    ~Form1() override;
 
     // The controls as designed; tests and the stage cycle reach them by these names.
     PictureBox *Picture1 = nullptr;

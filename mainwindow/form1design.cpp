@@ -71,11 +71,9 @@ Form1::Form1(GameState &state, SoundOutput &sound, QString appPath)
     // The window never changes its height and the player cannot resize it: it always takes exactly the
     // size of the menu bar over the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    SetOuterWidthTwips(397 * TwipsPerPixel);
+    SetOuterWidthTwips(ClientWidthAtDesign * TwipsPerPixel);
     setGeometry(QRect(ClientPosition - QPoint(0, menuBar()->sizeHint().height()), size()));
 }
-
-Form1::~Form1() = default;
 
 void Form1::BuildControls()
 {

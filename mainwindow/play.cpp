@@ -43,9 +43,9 @@ void Form1::SuccessRoutine()
 
     for (ImageControl *arrow : Image1)
         arrow->show();
-    // A flag that could not be stored has been reported; the stage stays unsolved in the file.
-    WriteDataTrue(state_.selection.GT, state_.selection.GL, state_.selection.GS);
     puzzle::Selection &selection = state_.selection;
+    // A flag that could not be stored has been reported; the stage stays unsolved in the file.
+    WriteDataTrue(selection.GT, selection.GL, selection.GS);
     selection.GS = std::int16_t(selection.GS == puzzle::StagesPerLevel ? 1 : selection.GS + 1);
     StartGame();
 }

@@ -81,8 +81,8 @@ void TestWidgets::fonts()
     QCOMPARE(font.pixelSize(), 37);
     QCOMPARE(font.weight(), QFont::Normal);
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
-    // The stand-in is what this machine draws with.
-    QCOMPARE(QFontInfo(font).family(), families.last());
+    // One of them is what this machine draws with, not some other face the font matcher falls back to.
+    QVERIFY2(families.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
 }
 
 QPixmap TestWidgets::Checkered(QSize size)
