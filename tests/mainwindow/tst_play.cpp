@@ -156,14 +156,17 @@ void TestPlay::holdingRowShowsTheStagePicture()
 void TestPlay::solvingByClicks_data()
 {
     QTest::addColumn<int>("GS");
+    QTest::addColumn<bool>("soundOn");
     QTest::addColumn<QString>("next");
-    QTest::newRow("stage 1") << 1 << "[Equal Only] Junior 2";
-    QTest::newRow("stage 50 wraps to 1") << 50 << "[Equal Only] Junior 1";
+    QTest::newRow("stage 1") << 1 << true << "[Equal Only] Junior 2";
+    QTest::newRow("stage 50 wraps to 1") << 50 << true << "[Equal Only] Junior 1";
+    QTest::newRow("without sound") << 7 << false << "[Equal Only] Junior 8";
 }
 
 void TestPlay::solvingByClicks()
 {
     QFETCH(int, GS);
+    QFETCH(bool, soundOn);
     QFETCH(QString, next);
 
     WindowFixture f;
@@ -173,6 +176,8 @@ void TestPlay::solvingByClicks()
     QVERIFY(f.Start());
     f.state.selection.GS = std::int16_t(GS);
     f.form->StartGame();
+    if (!soundOn)
+        f.form->mnuSound->trigger();
     QFile file(f.DataFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
@@ -198,8 +203,11 @@ void TestPlay::solvingByClicks()
     QCOMPARE(box.modality, Qt::ApplicationModal);
     QVERIFY(arrowsHidden);
     QVERIFY(rowsTransparent);
-    QCOMPARE(f.sound.played.last(),
-             (PlayedCue{Cue::Success, QDir(f.dir.path()).filePath(QStringLiteral("Tatatan.wav"))}));
+    if (soundOn)
+        QCOMPARE(f.sound.played.last(),
+                 (PlayedCue{Cue::Success, QDir(f.dir.path()).filePath(QStringLiteral("Tatatan.wav"))}));
+    else
+        QVERIFY(f.sound.played.isEmpty());
 
     // Only the stage's flag changed in the file.
     QVERIFY(file.open(QIODevice::ReadOnly));
