@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Plays the sound cues through libcanberra into a private sound server and checks the recording of what arrived.
-# Usage: cues.sh CUE_PLAYER SOUND_SERVER_SCRIPT SOUNDS_DIR (the folder holding giii.wav and Tatatan.wav)
+# Usage: cues.sh CUE_PLAYER GAME_SOUNDS_TEST SOUND_SERVER_SCRIPT SOUNDS_DIR (the folder holding giii.wav and Tatatan.wav)
 set -euo pipefail
 
 player=$1
-source "$2"
-sounds=$3
+game=$2
+source "$3"
+sounds=$4
 
 work=$(mktemp -d -t tazmir-cues.XXXXXX)
 player_pid=
@@ -27,7 +28,7 @@ fail() {
 
 player_start() {
   : >"$work/stderr"
-  coproc PLAYER { exec timeout 60 "$player" 2>>"$work/stderr"; }
+  coproc PLAYER { exec "$player" 2>>"$work/stderr"; }
   player_pid=$PLAYER_PID
   local reply=
   read -r -t 10 reply <&"${PLAYER[0]}" || true
@@ -42,16 +43,16 @@ play() {
   [ "$reply" = ok ] || { fail "'$*' did not return (${reply:-no answer})"; return 1; }
 }
 
-# Closes the player's input; it must end within SECONDS (5 unless given), with status 0 and nothing on stderr.
+# Closes the player's input; it must end within five seconds, with status 0 and nothing on stderr.
 player_stop() {
-  local seconds=${1:-5} pid=$player_pid status=0 _
+  local pid=$player_pid status=0 _
   exec {PLAYER[1]}>&-
-  for _ in $(seq $((seconds * 10))); do
+  for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
   if kill -0 "$pid" 2>/dev/null; then
-    fail "the player did not end within $seconds s"
+    fail "the player did not end within 5 s"
     kill -KILL "$pid" 2>/dev/null || true
   fi
   wait "$pid" || status=$?
@@ -65,16 +66,16 @@ player_stop() {
 recording_start() { sound_record_start "$work/$case_name.wav"; }
 
 # recording_check EXPECTED...: the recording holds one sound per EXPECTED, in order, each as long as the named
-# sound file ("click", "fanfare") or a given number of milliseconds, within TOLERANCE_MS.
+# sound file ("click", "fanfare") within TOLERANCE_MS, or between LOW..HIGH milliseconds.
 recording_check() {
   sound_record_stop
-  local found expected=() name
-  found=$(sound_segments "$work/$case_name.wav" 50 | awk '{ print $3 }' | xargs)
-  for name in "$@"; do
-    case $name in
-      click) expected+=("$click_ms") ;;
-      fanfare) expected+=("$fanfare_ms") ;;
-      *) expected+=("$name") ;;
+  local found expected=() item
+  found=$(sound_segments "$work/$case_name.wav" "$GAP_MS" | awk '{ print $3 }' | xargs)
+  for item in "$@"; do
+    case $item in
+      click) expected+=("$((click_ms - TOLERANCE_MS))..$((click_ms + TOLERANCE_MS))") ;;
+      fanfare) expected+=("$((fanfare_ms - TOLERANCE_MS))..$((fanfare_ms + TOLERANCE_MS))") ;;
+      *) expected+=("$item") ;;
     esac
   done
   if [ "$(wc -w <<<"$found")" -ne ${#expected[@]} ]; then
@@ -83,9 +84,8 @@ recording_check() {
   fi
   local i=0 ms
   for ms in $found; do
-    local off=$((ms - expected[i]))
-    if [ ${off#-} -gt "$TOLERANCE_MS" ]; then
-      fail "sound $((i + 1)) lasted $ms ms, expected ${expected[i]} ± $TOLERANCE_MS ms (recorded: $found)"
+    if [ "$ms" -lt "${expected[i]%..*}" ] || [ "$ms" -gt "${expected[i]#*..}" ]; then
+      fail "sound $((i + 1)) lasted $ms ms, expected ${expected[i]} ms (recorded: $found)"
     fi
     i=$((i + 1))
   done
@@ -94,7 +94,7 @@ recording_check() {
 # The length of the one sound in a file, measured as the recordings are.
 length_of() {
   local segments
-  segments=$(sound_segments "$1" 50)
+  segments=$(sound_segments "$1" "$GAP_MS")
   if [ "$(wc -l <<<"$segments")" -ne 1 ] || [ -z "$segments" ]; then
     echo "$1 does not hold exactly one sound: ${segments:-none}" >&2
     exit 1
@@ -104,6 +104,7 @@ length_of() {
 
 # --- fixtures: the game's sounds, a folder without them, and one with broken ones
 
+GAP_MS=50 # bridges the pauses between the fanfare's notes, and within the click
 for file in giii.wav Tatatan.wav; do
   [ -s "$sounds/$file" ] || { echo "missing sound file $sounds/$file" >&2; exit 1; }
 done
@@ -144,22 +145,32 @@ play success on "$sounds"
 sleep 0.3
 play click on "$sounds"
 sleep 1.6
-TOLERANCE_MS=80 recording_check $((300 + click_ms))
+# The click in full after at least 0.3 s of fanfare, and clearly less than the whole fanfare.
+recording_check "$((300 + click_ms - TOLERANCE_MS))..$((fanfare_ms - 300))"
 player_stop
 
 case_name=missing_and_broken_files_are_silent
 player_start
 recording_start
-play click on "$work/none"
-play success on "$work/none"
-play click on "$work/broken"
-sleep 0.2
-play success on "$work/broken"
-sleep 0.5
+# Paced, so that no cue is passed over for a newer one before it reaches the library.
+for cue in click success; do
+  for folder in none broken; do
+    play $cue on "$work/$folder"
+    sleep 0.1
+  done
+done
+sleep 0.4
 play click on "$sounds"
 sleep 0.6
 recording_check click
 player_stop
+
+case_name=the_window_clicks_and_solves_with_sound_then_without
+recording_start
+if ! QT_QPA_PLATFORM=offscreen SOUNDS_DIR=$sounds timeout -k 5 60 "$game" >"$work/game.log" 2>&1; then
+  fail "the window test failed: $(cat "$work/game.log")"
+fi
+recording_check click fanfare click
 
 case_name=back_after_the_server_restarts
 player_start
@@ -181,7 +192,7 @@ player_start
 kill -STOP "$SOUND_SERVER_PID"
 play click on "$sounds"
 play success on "$sounds"
-player_stop 5
+player_stop
 kill -CONT "$SOUND_SERVER_PID"
 
 case_name=no_server_at_all
