@@ -89,7 +89,7 @@ void TestEvaluation::leftOfCells_data()
     QTest::addColumn<QStringList>("cells");
     QTest::addColumn<float>("left");
 
-    const QString plus(QChar(puzzle::GlyphAdd));
+    const QString plus{QChar(puzzle::GlyphAdd)};
     QTest::newRow("empty row") << QStringList() << CalcError;
     QTest::newRow("even count") << fixture::Cells("1+") << CalcError;
     QTest::newRow("operator first") << fixture::Cells("+1+") << CalcError;
