@@ -4,22 +4,42 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace stagefile {
 
 namespace {
 constexpr char CodePageName[] = "windows-31j";
 constexpr int FieldLength = 2;
+
+// Digits and blanks, the bytes of most fields, are the same single bytes in the code page as in ASCII.
+bool IsPlain(char16_t c) { return c == u' ' || (c >= u'0' && c <= u'9'); }
+
+// Opening a converter costs far more than a field's conversion, so each thread keeps one of each.
+// Stateless: a lead byte or surrogate left over at the end of one field never joins the next.
+QStringDecoder &Decoder()
+{
+    thread_local QStringDecoder decoder(CodePageName, QStringConverter::Flag::Stateless);
+    return decoder;
+}
+
+QStringEncoder &Encoder()
+{
+    thread_local QStringEncoder encoder(CodePageName, QStringConverter::Flag::Stateless);
+    return encoder;
+}
 } // namespace
 
 bool CodePageAvailable()
 {
-    return QStringDecoder(CodePageName).isValid() && QStringEncoder(CodePageName).isValid();
+    return Decoder().isValid() && Encoder().isValid();
 }
 
 QString DecodeField(QByteArrayView field)
 {
-    QStringDecoder decoder(CodePageName);
-    QString text = decoder.decode(field);
+    QString text = std::all_of(field.begin(), field.end(), [](char byte) { return IsPlain(char16_t(byte)); })
+                       ? QString::fromLatin1(field)
+                       : QString(Decoder().decode(field));
     if (text.size() < FieldLength)
         text = text.leftJustified(FieldLength, u' ');
     return text;
@@ -27,8 +47,9 @@ QString DecodeField(QByteArrayView field)
 
 QByteArray EncodeField(const QString &text)
 {
-    QStringEncoder encoder(CodePageName);
-    QByteArray bytes = encoder.encode(text);
+    QByteArray bytes = std::all_of(text.begin(), text.end(), [](QChar c) { return IsPlain(c.unicode()); })
+                           ? text.toLatin1()
+                           : QByteArray(Encoder().encode(text));
     bytes.truncate(FieldLength);
     return bytes.leftJustified(FieldLength, ' ');
 }
