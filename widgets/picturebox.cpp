@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace {
 
 QSize Inside(QSize outer, int border)
@@ -50,10 +52,17 @@ void PictureBox::FillBox(QPoint corner1, QPoint corner2, const QColor &color)
 {
     // A hidden box gets its resize event only when it first shows, so the size is taken here as well.
     drawing_ = Fitted(drawing_, Inside(size(), border_));
-    const QRect box(QPoint(qMin(corner1.x(), corner2.x()), qMin(corner1.y(), corner2.y())),
-                    QPoint(qMax(corner1.x(), corner2.x()), qMax(corner1.y(), corner2.y())));
-    QPainter painter(&drawing_);
-    painter.fillRect(box, color);
+    const QRect box = QRect(QPoint(qMin(corner1.x(), corner2.x()), qMin(corner1.y(), corner2.y())),
+                            QPoint(qMax(corner1.x(), corner2.x()), qMax(corner1.y(), corner2.y())))
+                      & drawing_.rect();
+    if (box.isEmpty())
+        return;
+    // Written straight into the rows: a painter per box would cost far more than the box itself.
+    const QRgb pixel = qPremultiply(color.rgba());
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(drawing_.scanLine(y));
+        std::fill(row + box.left(), row + box.right() + 1, pixel);
+    }
     update(box.translated(border_, border_));
 }
 

@@ -19,6 +19,7 @@ public:
     QColor BackColor() const { return backColor_; }
 
     // A filled box, outline and inside alike, from corner to corner inclusive, in drawing-area pixels.
+    // Its colour replaces what was drawn there before.
     void FillBox(QPoint corner1, QPoint corner2, const QColor &color);
 
     // The drawing area as the player sees it: back colour, picture and boxes (no children).
