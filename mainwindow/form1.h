@@ -32,13 +32,17 @@ public:
     std::array<ImageControl *, 18> Image1{}; // 0..8 up arrows, 9..17 down arrows
     QLabel *Label3 = nullptr;                // the status line
     std::array<QString, 9> Label2;           // the counts of the last shuffle, per column; never shown
-    std::array<QPixmap, 10> Image3;          // the stage pictures
+    std::array<QPixmap, 10> Image3;          // the stage pictures, each null until StagePicture reads it
     std::array<QPixmap, 5> Image2;           // the button faces: up raised, up pressed, down raised, down pressed, flat
     std::array<QAction *, 2> mnuTypeSelect{};
     std::array<QAction *, 3> mnuLevelSelect{};
     QAction *mnuStage = nullptr;
     QAction *mnuSound = nullptr;
     QAction *mnuPicture = nullptr;
+
+    // Stage picture i (0..9), decoded when first asked for: all ten at start-up cost time and memory for
+    // pictures not yet shown.
+    const QPixmap &StagePicture(std::size_t i);
 
     // The game-select dialog, made by the first stage start; null before it.
     Form2 *Dialog() const { return form2_; }

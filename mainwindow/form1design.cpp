@@ -59,8 +59,6 @@ Form1::Form1(GameState &state, SoundOutput &sound, QString appPath)
 {
     setWindowTitle(QStringLiteral("Tazmir C"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
-    for (std::size_t i = 0; i < Image3.size(); ++i)
-        Image3[i] = Picture(StagePictureFiles[i]);
     for (std::size_t i = 0; i < Image2.size(); ++i)
         Image2[i] = Picture(FaceFiles[i]);
     Label2.fill(QStringLiteral("Label2"));
@@ -73,6 +71,13 @@ Form1::Form1(GameState &state, SoundOutput &sound, QString appPath)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetOuterWidthTwips(ClientWidthAtDesign * TwipsPerPixel);
     setGeometry(QRect(ClientPosition - QPoint(0, menuBar()->sizeHint().height()), size()));
+}
+
+const QPixmap &Form1::StagePicture(std::size_t i)
+{
+    if (Image3[i].isNull())
+        Image3[i] = Picture(StagePictureFiles[i]);
+    return Image3[i];
 }
 
 void Form1::BuildControls()
@@ -101,7 +106,7 @@ void Form1::BuildControls()
     Picture1 = new PictureBox(0, clientArea_);
     Picture1->setGeometry(BoardGeometry);
     Picture1->SetBackColor(palette().color(QPalette::Window));
-    Picture1->SetPicture(Image3[4]);
+    Picture1->SetPicture(StagePicture(4));
     Picture1->setFocusPolicy(Qt::StrongFocus);
 
     const QFont tileFont = JapaneseFont(JapaneseFace::PGothic, 37);

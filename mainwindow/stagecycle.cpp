@@ -77,7 +77,7 @@ void Form1::SetProblem()
 void Form1::ShowStagePictureBySwitch()
 {
     if (mnuPicture->isChecked()) {
-        Picture1->SetPicture(Image3[(state_.selection.GS - 1) % Image3.size()]);
+        Picture1->SetPicture(StagePicture((state_.selection.GS - 1) % Image3.size()));
     } else {
         Picture1->SetPicture(QPixmap());
         Picture1->SetBackColor(QBColor(Black));

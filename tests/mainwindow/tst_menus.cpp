@@ -98,10 +98,10 @@ void TestMenus::pictureSwitch()
 
     f.form->mnuPicture->trigger();
     QVERIFY(f.form->mnuPicture->isChecked());
-    QCOMPARE(f.form->Picture1->Picture().toImage(), f.form->Image3[2].toImage());
+    QCOMPARE(f.form->Picture1->Picture().toImage(), f.form->StagePicture(2).toImage());
     // Once black, the back colour stays black; at Junior the picture covers the whole board.
     QCOMPARE(f.form->Picture1->BackColor(), QBColor(Black));
-    QCOMPARE(f.form->Picture1->DrawingArea(), f.form->Image3[2].toImage().copy(0, 0, 191, 191).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(f.form->Picture1->DrawingArea(), f.form->StagePicture(2).toImage().copy(0, 0, 191, 191).convertToFormat(QImage::Format_RGB32));
 }
 
 void TestMenus::pictureOffLastsOverStageStarts()
@@ -115,7 +115,7 @@ void TestMenus::pictureOffLastsOverStageStarts()
     QCOMPARE(f.form->Picture1->BackColor(), QBColor(Black));
 
     f.form->mnuPicture->trigger();
-    QCOMPARE(f.form->Picture1->Picture().toImage(), f.form->Image3[9].toImage());
+    QCOMPARE(f.form->Picture1->Picture().toImage(), f.form->StagePicture(9).toImage());
 }
 
 void TestMenus::stageMenuShowsTheDialogModally()

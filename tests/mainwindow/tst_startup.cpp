@@ -159,10 +159,10 @@ void TestStartup::stagePicture()
     QFETCH(int, picture);
     WindowFixture f;
     QVERIFY(f.Start());
-    QVERIFY(!f.form->Image3[picture].isNull());
     f.state.selection = {std::int16_t(GT), std::int16_t(GL), std::int16_t(GS)};
     f.form->StartGame();
-    QCOMPARE(f.form->Picture1->Picture().toImage(), f.form->Image3[picture].toImage());
+    QVERIFY(!f.form->StagePicture(picture).isNull());
+    QCOMPARE(f.form->Picture1->Picture().toImage(), f.form->StagePicture(picture).toImage());
 }
 
 void TestStartup::unusableDataFile_data()
