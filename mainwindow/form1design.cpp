@@ -105,8 +105,9 @@ void Form1::BuildControls()
     // Made after the arrows, so that the board lies over the pixel row they share with it.
     Picture1 = new PictureBox(0, clientArea_);
     Picture1->setGeometry(BoardGeometry);
+    // No picture yet: every stage start sets its own before the window first shows, so a design picture
+    // would be decoded only to be replaced unseen.
     Picture1->SetBackColor(palette().color(QPalette::Window));
-    Picture1->SetPicture(StagePicture(4));
     Picture1->setFocusPolicy(Qt::StrongFocus);
 
     const QFont tileFont = JapaneseFont(JapaneseFace::PGothic, 37);
