@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -29,7 +30,14 @@ constexpr std::array<const char *, 5> FaceFiles = {
     "arrow-up-raised.bmp", "arrow-up-pressed.bmp", "arrow-down-raised.bmp", "arrow-down-pressed.bmp", "flat-face.bmp",
 };
 
-QPixmap Picture(const char *file) { return QPixmap(QStringLiteral(":/pictures/") + QLatin1String(file)); }
+// Read as the BMP files they are: QPixmap's own loading asks every image plugin about each file and
+// keeps a pixmap-cache entry for it, neither of which a picture read once needs.
+QPixmap Picture(const char *file)
+{
+    QImageReader reader(QStringLiteral(":/pictures/") + QLatin1String(file), "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 // Design captions of the tiles, by column: placeholders the first stage start replaces.
 constexpr std::array<const char *, puzzle::ColumnCount> TileCaptionsAtDesign = {"9", "+", "9", "-", "9", "*", "9", "=", "9"};
