@@ -38,7 +38,7 @@ PictureBox::PictureBox(int border, QWidget *parent)
 void PictureBox::SetPicture(const QPixmap &picture)
 {
     picture_ = picture;
-    drawing_.fill(Qt::transparent);
+    drawing_ = QImage();
     update();
 }
 
@@ -101,5 +101,6 @@ void PictureBox::paintEvent(QPaintEvent *)
 
 void PictureBox::resizeEvent(QResizeEvent *event)
 {
-    drawing_ = Fitted(drawing_, Inside(event->size(), border_));
+    if (!drawing_.isNull())
+        drawing_ = Fitted(drawing_, Inside(event->size(), border_));
 }

@@ -32,6 +32,8 @@ protected:
 private:
     int border_;
     QPixmap picture_;
-    QImage drawing_; // the boxes drawn since the last SetPicture, over a transparent ground
+    // The boxes drawn since the last SetPicture, over a transparent ground. Null while there are none, so
+    // a box that is never drawn into holds no image and blends none at each paint.
+    QImage drawing_;
     QColor backColor_;
 };
