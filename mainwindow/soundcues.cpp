@@ -31,7 +31,7 @@ struct Mailbox {
     std::mutex mutex;
     std::condition_variable wake;
     std::optional<Request> pending; // only the newest: an older cue would be stopped at once anyway
-    bool busy = true;               // inside a library call; the worker starts by connecting
+    bool busy = false;              // inside a library call
     bool stopping = false;
 };
 
@@ -43,13 +43,9 @@ public:
     Player(const Player &) = delete;
     Player &operator=(const Player &) = delete;
 
-    void Connect()
-    {
-        if (context_ != nullptr)
-            ca_context_open(context_);
-    }
-
     // Errors are dropped on purpose: a cue that cannot sound leaves the game as it was.
+    // The first cue connects the context: the sound server's libraries and codecs, loaded at start-up,
+    // would delay the first paint and hold memory in a game that may never sound.
     void Play(const Request &request)
     {
         if (StartOnce(request) != CA_ERROR_STATE)
@@ -95,7 +91,6 @@ private:
 void Serve(std::shared_ptr<Mailbox> mailbox, ca_context *context)
 {
     Player player(context);
-    player.Connect();
     for (;;) {
         Request request;
         {
