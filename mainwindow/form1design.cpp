@@ -118,7 +118,10 @@ void Form1::BuildControls()
     Picture1->SetBackColor(palette().color(QPalette::Window));
     Picture1->setFocusPolicy(Qt::StrongFocus);
 
-    const QFont tileFont = JapaneseFont(JapaneseFace::PGothic, 37);
+    // Hinting the full-width glyphs makes FreeType load sample outlines of the whole CJK script before the
+    // first paint; at 37 px the unhinted glyphs look the same to the player.
+    QFont tileFont = JapaneseFont(JapaneseFace::PGothic, 37);
+    tileFont.setHintingPreference(QFont::PreferNoHinting);
     for (int r = 1; r <= puzzle::RowCount; ++r)
         for (int c = 1; c <= puzzle::ColumnCount; ++c) {
             QLabel *tile = MakeBoxedLabel(QString::fromLatin1(TileCaptionsAtDesign[c - 1]),

@@ -132,7 +132,7 @@ void TestPlay::holdingRowShowsTheStagePicture()
     QVERIFY(failing >= 1);
 
     const QImage window = f.form->centralWidget()->grab().toImage();
-    const QImage picture = f.form->Image3[0].toImage();
+    const QImage picture = f.form->StagePicture(0).toImage();
     const QPoint boardAt = f.form->Picture1->pos();
     int differsFromTileColour = 0;
     for (int r = 1; r <= puzzle::RowCount; ++r)

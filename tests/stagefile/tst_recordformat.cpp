@@ -18,6 +18,8 @@ private slots:
     void fieldEncoding();
     void damagedFieldsDecode_data();
     void damagedFieldsDecode();
+    void fieldsConvertApart_data();
+    void fieldsConvertApart();
     void recordOffsets_data();
     void recordOffsets();
     void recordLayout();
@@ -75,6 +77,28 @@ void TestRecordFormat::damagedFieldsDecode()
     const QString text = stagefile::DecodeField(bytes);
     QVERIFY(text.size() == 2);
     QVERIFY2(text.trimmed() != QString(), "a damaged field must not read as an empty cell");
+}
+
+void TestRecordFormat::fieldsConvertApart_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("lead byte, then a symbol") << QByteArray("\x35\x81", 2) << QByteArray("\x40 ", 2) << QStringLiteral("@ ");
+    QTest::newRow("lead byte, then a glyph")
+        << QByteArray("\x35\x81", 2) << QByteArray("\x81\x7B", 2) << QString(QChar(0xFF0B)) + QLatin1Char(' ');
+}
+
+// A field left half-decoded must not carry into the next one: each field is read on its own.
+void TestRecordFormat::fieldsConvertApart()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+
+    stagefile::DecodeField(before);
+    QCOMPARE(stagefile::DecodeField(field), text);
 }
 
 void TestRecordFormat::recordOffsets_data()
