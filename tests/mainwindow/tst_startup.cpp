@@ -1,10 +1,12 @@
 // Start-up: the state it leaves, the first stage on screen, and a data file it refuses.
+#include "seedoneorder.h"
 #include "windowfixture.h"
 
 #include "mainwindow/maskcell.h"
 #include "mainwindow/statustext.h"
 #include "widgets/palette.h"
 
+#include <QCryptographicHash>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -17,6 +19,8 @@ private slots:
     void statusText_data();
     void statusText();
     void maskCellIsTheSamePermutationEveryRun();
+    void maskCellIsTheSeedOneOrder();
+    void firstShuffleDrawsAfterTheProgressOrder();
     void designPositionsAreSaved();
     void firstStageIsShownWithItsDialog();
     void solvedColour_data();
@@ -64,6 +68,44 @@ void TestStartup::maskCellIsTheSamePermutationEveryRun()
     QVERIFY(sorted == identity);
     QVERIFY(MaskCell != identity);
     QVERIFY(MaskCell == second.state.MaskCell);
+}
+
+// Cell 1 goes to record 139 and cell 300 to record 263; the digest covers the whole order as 16-bit
+// little-endian entries 1..300.
+void TestStartup::maskCellIsTheSeedOneOrder()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    const MaskCellTable &MaskCell = f.state.MaskCell;
+
+    std::mt19937 engine;
+    const auto expected = fixture::SeedOneMaskCell(engine);
+    QCOMPARE(MaskCell[1], std::int16_t(102));
+    QCOMPARE(fixture::RecordOfCell(expected, 1), 139);
+    QCOMPARE(fixture::RecordOfCell(expected, 300), 263);
+    for (int n = 0; n <= puzzle::StageCount; ++n)
+        QVERIFY2(MaskCell[n] == expected[n], qPrintable(QStringLiteral("record %1").arg(n)));
+
+    QByteArray entries;
+    for (int n = 1; n <= puzzle::StageCount; ++n) {
+        entries.append(char(MaskCell[n] & 0xFF));
+        entries.append(char(MaskCell[n] >> 8));
+    }
+    QCOMPARE(QCryptographicHash::hash(entries, QCryptographicHash::Sha256).toHex(),
+             QByteArray("fd2b5516008b21879a101aa39b55d42555e3e4b3f0b89e038ce8e3c55b37de7b"));
+}
+
+// The first shuffle takes the 2001st to 2005th numbers of the one generator. Stage 1 of the seed-1 file,
+// turned by those counts (2, 3, 5, 1, 4), fails in row 1 (0 ÷ 3 ＝ 9), so the first attempt is the last;
+// the counters of the columns Junior leaves out keep their design caption.
+void TestStartup::firstShuffleDrawsAfterTheProgressOrder()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    const QStringList counts(f.form->Label2.begin(), f.form->Label2.end());
+    QCOMPARE(counts, QStringList({"2", "3", "5", "Label2", "Label2", "Label2", "Label2", "1", "4"}));
+    QCOMPARE(f.Column(1), QStringList({"0", "1", "3", "0", "1"}));
+    QCOMPARE(f.Column(9), QStringList({"9", "3", "1", "0", "1"}));
 }
 
 void TestStartup::designPositionsAreSaved()
