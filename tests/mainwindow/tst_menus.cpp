@@ -3,6 +3,7 @@
 #include "windowfixture.h"
 
 #include "selectdialog/progresspicture.h"
+#include "tests/stagefile/samplefile.h"
 #include "widgets/palette.h"
 
 #include <QAction>
@@ -23,6 +24,8 @@ private slots:
     void stageMenuShowsTheDialogModally();
     void progressPicture_data();
     void progressPicture();
+    void clearOnTheDataFile_data();
+    void clearOnTheDataFile();
 };
 
 void TestMenus::typeAndLevel_data()
@@ -183,6 +186,70 @@ void TestMenus::progressPicture()
             if (area.pixelColor(x, y) != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) of cell %3").arg(x).arg(y).arg(cell)));
         }
+}
+
+void TestMenus::clearOnTheDataFile_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("OK") << "ok" << true;
+    QTest::newRow("Cancel") << "cancel" << false;
+    QTest::newRow("Escape") << "escape" << false;
+}
+
+// "CLEAR" on a played file: OK writes 00 00 into bytes 120..121 of every record and nothing else.
+void TestMenus::clearOnTheDataFile()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, cleared);
+
+    WindowFixture f;
+    QByteArray before = fixture::ReadFile(f.DataFile());
+    static const char *const flags[] = {"\xFF\xFF", "\x00\x00", "\x01\x00"};
+    for (int n = 1; n <= stagefile::RecordCount; ++n) {
+        const qint64 slot = stagefile::RecordOffset(n);
+        before.replace(slot + stagefile::ClearedOffset, 2, QByteArray(flags[n % 3], 2));
+        before.replace(slot + stagefile::RecordDataLength, stagefile::RecordLength - stagefile::RecordDataLength,
+                       QByteArray(stagefile::RecordLength - stagefile::RecordDataLength, '\xA5'));
+    }
+    fixture::WriteFile(f.DataFile(), before);
+    QVERIFY(f.Start());
+
+    Form2 *dialog = f.form->Dialog();
+    f.modals.reply = [answer](QMessageBox *box) {
+        if (answer == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(answer == QLatin1String("ok") ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+    };
+    f.modals.onOther = [dialog](QWidget *) {
+        dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    };
+    f.form->mnuStage->trigger();
+    QCOMPARE(f.modals.boxes.size(), 1);
+    QCOMPARE(f.modals.boxes[0].title, QStringLiteral("全記録の消去"));
+
+    QByteArray expected = before;
+    if (cleared)
+        for (int n = 1; n <= stagefile::RecordCount; ++n)
+            expected.replace(stagefile::RecordOffset(n) + stagefile::ClearedOffset, 2, QByteArray(2, '\0'));
+    const QByteArray after = fixture::ReadFile(f.DataFile());
+    QCOMPARE(after.size(), expected.size());
+    for (qsizetype i = 0; i < after.size(); ++i)
+        if (after[i] != expected[i])
+            QFAIL(qPrintable(QStringLiteral("record %1, byte %2").arg(i / stagefile::RecordLength + 1).arg(i % stagefile::RecordLength)));
+    if (!cleared)
+        return;
+
+    f.modals.onOther = [dialog](QWidget *) { dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); };
+    f.form->mnuStage->trigger();
+    const QImage area = dialog->Picture1->DrawingArea();
+    QCOMPARE(area.size(), QSize(200, 150));
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (area.pixelColor(x, y) != QBColor(Black))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is not black").arg(x).arg(y)));
 }
 
 QTEST_MAIN(TestMenus)
