@@ -54,13 +54,23 @@ void TestChildProcessFaults::readOnlyBeforeSolve()
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
+    // Mode bits do not stop root, so as root the case runs as nobody, from a copy of the program in a folder
+    // of its own: the build may lie where nobody cannot reach (in root's home, say).
+    QTemporaryDir reachable;
     if (geteuid() == 0) {
-        // Mode bits do not stop root: the case runs as nobody, which must reach the program first.
+        QVERIFY(reachable.isValid());
+        const QString program = reachable.filePath(QFileInfo(ChildProgram).fileName());
+        QVERIFY(QFile::copy(ChildProgram, program));
+        const QFile::Permissions everyoneRuns = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(reachable.path(), everyoneRuns));
+        QVERIFY(QFile::setPermissions(program, everyoneRuns));
         QProcess reach;
-        reach.start(QStringLiteral("setpriv"), UnprivilegedPrefix() << QStringLiteral("test") << QStringLiteral("-x") << ChildProgram);
-        if (!reach.waitForFinished(ChildTimeoutMs) || reach.exitStatus() != QProcess::NormalExit || reach.exitCode() != 0)
-            QSKIP("running as root, and setpriv cannot run the program as an unprivileged user here");
-        child.start(QStringLiteral("setpriv"), UnprivilegedPrefix() << ChildProgram << QStringLiteral("readOnlyBeforeSolve"));
+        reach.start(QStringLiteral("setpriv"), UnprivilegedPrefix() << QStringLiteral("test") << QStringLiteral("-x") << program);
+        QVERIFY2(reach.waitForFinished(ChildTimeoutMs) && reach.exitStatus() == QProcess::NormalExit && reach.exitCode() == 0,
+                 qPrintable(QStringLiteral("setpriv cannot run %1 as an unprivileged user: %2")
+                                .arg(program, QString::fromLocal8Bit(reach.readAllStandardError()))));
+        child.start(QStringLiteral("setpriv"), UnprivilegedPrefix() << program << QStringLiteral("readOnlyBeforeSolve"));
     } else {
         child.start(ChildProgram, {QStringLiteral("readOnlyBeforeSolve")});
     }
