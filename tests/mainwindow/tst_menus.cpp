@@ -1,8 +1,8 @@
 // The GAME menu through its actions: type and level, the picture switch, and the dialog with its progress picture.
-#include "seedoneorder.h"
 #include "windowfixture.h"
 
 #include "selectdialog/progresspicture.h"
+#include "tests/puzzle/seedoneorder.h"
 #include "tests/stagefile/samplefile.h"
 #include "widgets/palette.h"
 

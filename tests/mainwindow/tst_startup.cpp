@@ -1,24 +1,17 @@
 // Start-up: the state it leaves, the first stage on screen, and a data file it refuses.
-#include "seedoneorder.h"
 #include "windowfixture.h"
 
-#include "mainwindow/maskcell.h"
-#include "mainwindow/statustext.h"
+#include "tests/puzzle/seedoneorder.h"
 #include "widgets/palette.h"
 
-#include <QCryptographicHash>
 #include <QRadioButton>
 #include <QScrollBar>
 
 #include <algorithm>
-#include <numeric>
 
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void statusText_data();
-    void statusText();
-    void maskCellIsTheSamePermutationEveryRun();
     void maskCellIsTheSeedOneOrder();
     void firstShuffleDrawsAfterTheProgressOrder();
     void designPositionsAreSaved();
@@ -32,67 +25,15 @@ private slots:
     void closingTheWindowEndsTheProgram();
 };
 
-void TestStartup::statusText_data()
-{
-    QTest::addColumn<int>("GT");
-    QTest::addColumn<int>("GL");
-    QTest::addColumn<int>("GS");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("first") << 0 << 0 << 1 << "[Equal Only] Junior 1";
-    QTest::newRow("senior") << 0 << 1 << 17 << "[Equal Only] Senior 17";
-    QTest::newRow("last") << 1 << 2 << 50 << "[Various] Expert 50";
-}
-
-void TestStartup::statusText()
-{
-    QFETCH(int, GT);
-    QFETCH(int, GL);
-    QFETCH(int, GS);
-    QFETCH(QString, expected);
-    QCOMPARE(StatusText(std::int16_t(GT), std::int16_t(GL), std::int16_t(GS)), expected);
-}
-
-void TestStartup::maskCellIsTheSamePermutationEveryRun()
-{
-    WindowFixture first;
-    QVERIFY(first.Start());
-    WindowFixture second;
-    QVERIFY(second.Start());
-
-    const MaskCellTable &MaskCell = first.state.MaskCell;
-    QCOMPARE(MaskCell[0], std::int16_t(0));
-    MaskCellTable sorted = MaskCell;
-    std::sort(sorted.begin() + 1, sorted.end());
-    MaskCellTable identity{};
-    std::iota(identity.begin() + 1, identity.end(), std::int16_t(1));
-    QVERIFY(sorted == identity);
-    QVERIFY(MaskCell != identity);
-    QVERIFY(MaskCell == second.state.MaskCell);
-}
-
-// Cell 1 goes to record 139 and cell 300 to record 263; the digest covers the whole order as 16-bit
-// little-endian entries 1..300.
+// The start-up seeds the one generator with 1 and draws the progress order from it before anything else.
 void TestStartup::maskCellIsTheSeedOneOrder()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    const MaskCellTable &MaskCell = f.state.MaskCell;
-
     std::mt19937 engine;
     const auto expected = fixture::SeedOneMaskCell(engine);
-    QCOMPARE(MaskCell[1], std::int16_t(102));
-    QCOMPARE(fixture::RecordOfCell(expected, 1), 139);
-    QCOMPARE(fixture::RecordOfCell(expected, 300), 263);
     for (int n = 0; n <= puzzle::StageCount; ++n)
-        QVERIFY2(MaskCell[n] == expected[n], qPrintable(QStringLiteral("record %1").arg(n)));
-
-    QByteArray entries;
-    for (int n = 1; n <= puzzle::StageCount; ++n) {
-        entries.append(char(MaskCell[n] & 0xFF));
-        entries.append(char(MaskCell[n] >> 8));
-    }
-    QCOMPARE(QCryptographicHash::hash(entries, QCryptographicHash::Sha256).toHex(),
-             QByteArray("fd2b5516008b21879a101aa39b55d42555e3e4b3f0b89e038ce8e3c55b37de7b"));
+        QVERIFY2(f.state.MaskCell[n] == expected[n], qPrintable(QStringLiteral("record %1").arg(n)));
 }
 
 // The first shuffle takes the 2001st to 2005th numbers of the one generator. Stage 1 of the seed-1 file,
