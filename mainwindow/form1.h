@@ -78,7 +78,7 @@ protected:
     // The frame the window system draws becomes known only once the window is up; the client area
     // follows it so that the outer width stays the one set.
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildControls();

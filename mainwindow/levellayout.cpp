@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QWindow>
 
 namespace {
 
@@ -59,19 +60,24 @@ void Form1::SetOuterWidthTwips(int twips)
 // The outer width takes in the window's frame; the client area is what the frame leaves of it.
 void Form1::FitClientToOuterWidth()
 {
-    const int frameWidth = frameGeometry().width() - geometry().width();
-    clientArea_->setFixedSize(outerWidthTwips_ / TwipsPerPixel - frameWidth, ClientHeight);
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    clientArea_->setFixedSize(outerWidthTwips_ / TwipsPerPixel - frame.left() - frame.right(), ClientHeight);
     layout()->activate();
 }
 
 void Form1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    windowHandle()->installEventFilter(this);
     FitClientToOuterWidth();
 }
 
-void Form1::moveEvent(QMoveEvent *event)
+// The window manager frames the window only after the first show, and may change the frame at any time;
+// the window system reports either as a resize or a move of the native window, even when the widget's
+// own size and place stay as they were, so the widget sees no event of its own.
+bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    QMainWindow::moveEvent(event);
-    FitClientToOuterWidth();
+    if (watched == windowHandle() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        FitClientToOuterWidth();
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -121,12 +121,24 @@ bool Session::Start(WindowManager manager)
 
     if (manager == WindowManager::None)
         return true;
+    windowManagerDir_ = std::make_unique<QTemporaryDir>();
+    if (!windowManagerDir_->isValid() || !WriteWindowManagerConfig(DefaultTheme))
+        return Fail(QStringLiteral("cannot write the window manager's configuration"));
+    const QDir configured(windowManagerDir_->path());
+    const QString wideTheme = configured.filePath(QStringLiteral("data/themes/%1/openbox-3").arg(QLatin1String(WideBorderTheme)));
+    QFile themerc(QDir(wideTheme).filePath(QStringLiteral("themerc")));
+    if (!QDir().mkpath(wideTheme) || !themerc.open(QIODevice::WriteOnly) || themerc.write("border.width: 4\n") < 0)
+        return Fail(QStringLiteral("cannot write the wide-border theme"));
+    themerc.close();
+
     windowManager_ = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display_);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_->path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), configured.filePath(QStringLiteral("data")));
     windowManager_->setProcessEnvironment(env);
-    windowManager_->start(QStringLiteral("openbox"), {});
+    windowManager_->start(QStringLiteral("openbox"),
+                          {QStringLiteral("--config-file"), configured.filePath(QStringLiteral("rc.xml"))});
     if (!windowManager_->waitForStarted(StartTimeoutMs))
         return Fail(QStringLiteral("openbox does not start: ") + windowManager_->errorString());
     const bool managing = PollUntil(
@@ -136,6 +148,26 @@ bool Session::Start(WindowManager manager)
         },
         StartTimeoutMs);
     return managing ? true : Fail(QStringLiteral("openbox never manages the screen"));
+}
+
+bool Session::WriteWindowManagerConfig(const char *theme) const
+{
+    QFile config(QDir(windowManagerDir_->path()).filePath(QStringLiteral("rc.xml")));
+    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray text = QByteArrayLiteral("<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">"
+                                              "<theme><name>")
+                            + theme + QByteArrayLiteral("</name></theme></openbox_config>\n");
+    return config.write(text) == text.size();
+}
+
+bool Session::SetFrameTheme(const char *theme)
+{
+    if (!windowManagerDir_ || !WriteWindowManagerConfig(theme))
+        return false;
+    const QMargins before = FrameExtents(mainWindow_);
+    Tool(QStringLiteral("openbox"), {QStringLiteral("--reconfigure")});
+    return PollUntil([&] { return FrameExtents(mainWindow_) != before; });
 }
 
 QString Session::DataFilePath() const
@@ -282,6 +314,18 @@ void Session::Click(const QPoint &screen) const
 }
 
 void Session::Key(const QString &keys) const { Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}); }
+
+bool Session::DragByTitle(const WindowId &window, const QPoint &by) const
+{
+    const QRect before = ClientGeometry(window);
+    const QPoint title(before.center().x(), before.top() - FrameExtents(window).top() / 2);
+    MoveMouse(title);
+    MouseDown();
+    MoveMouse(title + by / 2);
+    MoveMouse(title + by);
+    MouseUp();
+    return PollUntil([&] { return ClientGeometry(window).topLeft() == before.topLeft() + by; });
+}
 
 void Session::MoveWindow(const WindowId &window, const QPoint &screen) const
 {

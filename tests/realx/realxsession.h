@@ -70,18 +70,28 @@ public:
     void MouseUp() const;
     // xdotool key names: Tab, Return, Escape, Left ...
     void Key(const QString &keys) const;
-    // Moves the window's frame to a screen point, as the window manager would for a drag.
+    // Asks the window manager to move the window's client area to a screen point.
     void MoveWindow(const WindowId &window, const QPoint &screen) const;
+    // Drags the window by its title bar, as a player does, until its client area has moved by `by`.
+    bool DragByTitle(const WindowId &window, const QPoint &by) const;
+
+    // Openbox draws every frame in this theme, whose borders are 4 px wider than the default's.
+    static constexpr const char *WideBorderTheme = "TazmirWideBorder";
+    static constexpr const char *DefaultTheme = "Clearlooks";
+    // Switches openbox to another theme on the fly; true once the main window's frame has changed.
+    bool SetFrameTheme(const char *theme);
 
 private:
     QByteArray Tool(const QString &program, const QStringList &arguments) const;
     bool Fail(const QString &why);
     void Stop(std::unique_ptr<QProcess> &process);
+    bool WriteWindowManagerConfig(const char *theme) const;
 
     std::unique_ptr<QProcess> xvfb_;
     std::unique_ptr<QProcess> windowManager_;
     std::unique_ptr<QProcess> game_;
     std::unique_ptr<QTemporaryDir> runtimeDir_;
+    std::unique_ptr<QTemporaryDir> windowManagerDir_;
     std::unique_ptr<QTemporaryDir> programDir_;
     QString display_;
     WindowId mainWindow_;
