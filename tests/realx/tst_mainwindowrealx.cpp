@@ -1,6 +1,10 @@
 // The main window on a real X server under openbox: its outer width as the level, the place and the frame change.
 #include "realxsession.h"
 
+#include "mainwindow/designgeometry.h"
+#include "puzzle/glyphs.h"
+#include "puzzle/selection.h"
+#include "stagefile/record.h"
 #include "tests/e2e/datafilebytes.h"
 
 #include <QTest>
@@ -18,6 +22,58 @@ constexpr int OuterWidthOfLevel[] = {238, 314, 390};
 // Where the GAME menu's title lies in the menu bar, from the client area's top-left corner.
 constexpr QPoint GameMenuTitle(20, 10);
 
+const QColor Black(0, 0, 0);
+const QColor Yellow(255, 255, 0);
+
+// The generated file with the first Junior stage made of five rows "1 + 1 = result": every column holds one
+// value five times, so no turn changes the board, and every row holds (result 2) or none ever does (3).
+QByteArray FileWithIdenticalRows(int result, bool solved)
+{
+    stagefile::StageRecord record;
+    const QString row[] = {QStringLiteral("1"), QString(QChar(puzzle::GlyphAdd)), QStringLiteral("1"),
+                           QString(QChar(puzzle::GlyphEqual)), QString::number(result)};
+    const int columns[] = {1, 2, 3, puzzle::RelationColumn, puzzle::ResultColumn};
+    for (int r = 1; r <= puzzle::RowCount; ++r)
+        for (int i = 0; i < 5; ++i)
+            record.Cell(columns[i], r) = stagefile::PadField(row[i]);
+    record.Cleared = solved ? stagefile::Solved : stagefile::NotSolved;
+    QByteArray file = e2e::GeneratedFile();
+    file.replace(stagefile::RecordOffset(puzzle::RecordNumber(0, 0, 1)), stagefile::RecordDataLength,
+                 stagefile::EncodeRecord(record));
+    return file;
+}
+
+// The screen pixels along the line from `from` to `to` (inclusive) that are not of the colour.
+QList<QPoint> PixelsNotOf(const QImage &shot, QPoint from, QPoint to, const QColor &colour)
+{
+    QList<QPoint> others;
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    for (QPoint p = from;; p += step) {
+        if (shot.pixelColor(p) != colour)
+            others.append(p);
+        if (p == to)
+            return others;
+    }
+}
+
+// How many pixels of the rectangle have exactly the colour.
+int CountOf(const QImage &shot, const QRect &area, const QColor &colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += shot.pixelColor(x, y) == colour;
+    return count;
+}
+
+QString Describe(const QList<QPoint> &points, const QImage &shot)
+{
+    QStringList parts;
+    for (const QPoint &p : points.mid(0, 4))
+        parts << QStringLiteral("(%1, %2) is %3").arg(p.x()).arg(p.y()).arg(shot.pixelColor(p).name());
+    return parts.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 // One thing a player or the window manager does to the window.
@@ -27,13 +83,16 @@ class RealMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
     void cleanup();
     void outerWidthFollowsLevelAndFrame_data();
     void outerWidthFollowsLevelAndFrame();
     void clientWidthWithoutWindowManager();
+    void bordersAreBlack_data();
+    void bordersAreBlack();
 
 private:
+    // The client area's top-left corner on the screen: the window less the menu bar over it.
+    QPoint ClientOrigin() const;
     // Opens GAME > Level by a click on the menu title and picks the level by keys, as a player can.
     void ChooseLevel(int level);
     void Perform(Step step, int &level);
@@ -50,7 +109,6 @@ void RealMainWindow::initTestCase()
     QVERIFY2(x_->Start(), qPrintable(x_->Error()));
 }
 
-void RealMainWindow::init() { QVERIFY2(x_->StartGame(e2e::GeneratedFile()), qPrintable(x_->Error())); }
 
 void RealMainWindow::cleanup()
 {
@@ -131,6 +189,7 @@ void RealMainWindow::outerWidthFollowsLevelAndFrame_data()
 void RealMainWindow::outerWidthFollowsLevelAndFrame()
 {
     QFETCH(const QList<Step>, steps);
+    QVERIFY2(x_->StartGame(e2e::GeneratedFile()), qPrintable(x_->Error()));
     int level = 0;
     QCOMPARE(SettledOuterWidth(OuterWidthOfLevel[level]), OuterWidthOfLevel[level]);
     for (const Step step : steps) {
@@ -149,6 +208,61 @@ void RealMainWindow::clientWidthWithoutWindowManager()
     QVERIFY2(bare.StartGame(e2e::GeneratedFile()), qPrintable(bare.Error()));
     QCOMPARE(bare.FrameExtents(bare.MainWindow()), QMargins());
     QCOMPARE(bare.ClientGeometry(bare.MainWindow()).width(), OuterWidthOfLevel[0]);
+}
+
+QPoint RealMainWindow::ClientOrigin() const
+{
+    const QRect window = x_->ClientGeometry(x_->MainWindow());
+    return window.topLeft() + QPoint(0, window.height() - ClientHeight);
+}
+
+void RealMainWindow::bordersAreBlack_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("statusLine");
+    QTest::addColumn<QColor>("caption");
+    QTest::newRow("opaque tile") << FileWithIdenticalRows(3, false) << false << Black;
+    QTest::newRow("holding tile") << FileWithIdenticalRows(2, false) << false << Yellow;
+    QTest::newRow("status line, unsolved") << FileWithIdenticalRows(3, false) << true << QColor(255, 0, 0);
+    QTest::newRow("status line, solved") << FileWithIdenticalRows(3, true) << true << QColor(0, 0, 255);
+}
+
+// The fixed single border is black whatever the caption's colour; the caption shows that the look is the
+// one the case is after.
+void RealMainWindow::bordersAreBlack()
+{
+    QFETCH(const QByteArray, file);
+    QFETCH(const bool, statusLine);
+    QFETCH(const QColor, caption);
+    QVERIFY2(x_->StartGame(file), qPrintable(x_->Error()));
+    QCOMPARE(SettledOuterWidth(OuterWidthOfLevel[0]), OuterWidthOfLevel[0]);
+
+    const QPoint client = ClientOrigin();
+    // The status line reaches past both sides of the client area; its top and bottom lines show.
+    // A tile of the middle row: its whole outline.
+    const QRect box = statusLine
+        ? QRect(client + StatusLineGeometry.topLeft(), QSize(OuterWidthOfLevel[0], StatusLineGeometry.height()))
+        : QRect(client + BoardGeometry.topLeft() + QPoint(TileLeftAtDesign(3), TilePitch * 2), TileSize);
+    const int left = statusLine ? client.x() : box.left();
+    const int right = statusLine ? client.x() + OuterWidthOfLevel[0] - 3 : box.right();
+    QImage shot;
+    QVERIFY2(PollUntil([&] {
+                 shot = x_->Screenshot();
+                 return !shot.isNull() && CountOf(shot, box.adjusted(1, 1, -1, -1), caption) > 0;
+             }),
+             "the caption never shows in its colour");
+    if (!statusLine) {
+        const int inside = CountOf(shot, box.adjusted(1, 1, -1, -1), Yellow);
+        const int area = (box.width() - 2) * (box.height() - 2);
+        QVERIFY2(caption == Yellow ? inside < area / 2 : inside > area / 2, "the tile's fill is not the case's");
+    }
+    QList<QPoint> notBlack = PixelsNotOf(shot, QPoint(left, box.top()), QPoint(right, box.top()), Black);
+    notBlack += PixelsNotOf(shot, QPoint(left, box.bottom()), QPoint(right, box.bottom()), Black);
+    if (!statusLine) {
+        notBlack += PixelsNotOf(shot, box.topLeft(), box.bottomLeft(), Black);
+        notBlack += PixelsNotOf(shot, box.topRight(), box.bottomRight(), Black);
+    }
+    QVERIFY2(notBlack.isEmpty(), qPrintable(Describe(notBlack, shot)));
 }
 
 std::unique_ptr<QObject> MakeRealMainWindow() { return std::make_unique<RealMainWindow>(); }
