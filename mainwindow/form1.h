@@ -84,6 +84,7 @@ private:
     void BuildControls();
     void BuildMenu();
     void ShowStagePictureBySwitch();
+    void ShowArrowsOfLevel();
     void SetOuterWidthTwips(int twips);
     void FitClientToOuterWidth();
     void WriteColumnCaptions(int column);

@@ -25,9 +25,7 @@ void Form1::Resize()
     for (int r = 1; r <= puzzle::RowCount; ++r)
         for (int c = 1; c <= puzzle::ColumnCount; ++c)
             Label1[TileIndex(c, r)]->setVisible(puzzle::ColumnInUse(c, GL));
-    for (int b = 1; b <= 2; ++b)
-        for (int c = 1; c <= puzzle::ColumnCount; ++c)
-            Image1[ArrowIndex(b, c)]->setVisible(puzzle::ColumnInUse(c, GL));
+    ShowArrowsOfLevel();
 
     // Columns 8 and 9 always come from the saved design places, so a return to Expert restores them.
     for (int r = 1; r <= puzzle::RowCount; ++r) {
@@ -49,6 +47,13 @@ void Form1::Resize()
     const QLabel *lastTile = Label1[TileIndex(puzzle::ResultColumn, 1)];
     Picture1->resize(lastTile->x() + lastTile->width(), Picture1->height());
     Label3->resize(layoutWidth, Label3->height());
+}
+
+void Form1::ShowArrowsOfLevel()
+{
+    for (int b = 1; b <= 2; ++b)
+        for (int c = 1; c <= puzzle::ColumnCount; ++c)
+            Image1[ArrowIndex(b, c)]->setVisible(puzzle::ColumnInUse(c, state_.selection.GL));
 }
 
 void Form1::SetOuterWidthTwips(int twips)

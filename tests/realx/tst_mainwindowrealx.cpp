@@ -7,6 +7,8 @@
 #include "stagefile/record.h"
 #include "tests/e2e/datafilebytes.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -89,8 +91,11 @@ private slots:
     void clientWidthWithoutWindowManager();
     void bordersAreBlack_data();
     void bordersAreBlack();
+    void noArrowOfAnUnusedColumnWhileTheStoreFails();
 
 private:
+    // Waits for a box of the game other than the main window and those listed; empty when none shows.
+    realx::WindowId WaitForBox(const QList<realx::WindowId> &known) const;
     // The client area's top-left corner on the screen: the window less the menu bar over it.
     QPoint ClientOrigin() const;
     // Opens GAME > Level by a click on the menu title and picks the level by keys, as a player can.
@@ -263,6 +268,68 @@ void RealMainWindow::bordersAreBlack()
         notBlack += PixelsNotOf(shot, box.topRight(), box.bottomRight(), Black);
     }
     QVERIFY2(notBlack.isEmpty(), qPrintable(Describe(notBlack, shot)));
+}
+
+realx::WindowId RealMainWindow::WaitForBox(const QList<realx::WindowId> &known) const
+{
+    realx::WindowId box;
+    PollUntil([&] {
+        for (const realx::WindowId &window : x_->GameWindows())
+            if (window != x_->MainWindow() && !known.contains(window)) {
+                box = window;
+                return true;
+            }
+        return false;
+    });
+    return box;
+}
+
+// A solve whose flag cannot be stored warns while the board is still up: only the level's arrows show
+// meanwhile. At Junior, column 6's arrows would stand at the client's right edge, over the background.
+void RealMainWindow::noArrowOfAnUnusedColumnWhileTheStoreFails()
+{
+    QVERIFY2(x_->StartGame(FileWithIdenticalRows(2, false)), qPrintable(x_->Error()));
+    QCOMPARE(SettledOuterWidth(OuterWidthOfLevel[0]), OuterWidthOfLevel[0]);
+    const QPoint client = ClientOrigin();
+    const QSize arrow(39, 20);
+    const int clientRight = OuterWidthOfLevel[0] - 3;
+    const QList<QRect> unusedColumn6 = {
+        QRect(QPoint(ArrowLeftAtDesign(6), UpArrowTop), QPoint(clientRight, UpArrowTop + arrow.height() - 1)),
+        QRect(QPoint(ArrowLeftAtDesign(6), DownArrowTop), QPoint(clientRight, DownArrowTop + arrow.height() - 1)),
+    };
+    const QList<QRect> usedColumn1 = {QRect(QPoint(ArrowLeftAtDesign(1), UpArrowTop), arrow),
+                                      QRect(QPoint(ArrowLeftAtDesign(1), DownArrowTop), arrow)};
+    const QImage before = x_->Screenshot();
+    QVERIFY(!before.isNull());
+
+    // Root opens any file whatever its mode bits; a directory in the file's place fails the store all the same.
+    QVERIFY(QFile::remove(x_->DataFilePath()));
+    QVERIFY(QDir().mkdir(x_->DataFilePath()));
+    x_->Click(client + usedColumn1[0].center());
+    const realx::WindowId solved = WaitForBox({});
+    QVERIFY2(!solved.isEmpty(), "no box says the stage is solved");
+    x_->MoveMouse(x_->ClientGeometry(solved).center());
+    x_->Key(QStringLiteral("Return"));
+    const realx::WindowId warning = WaitForBox({solved});
+    QVERIFY2(!warning.isEmpty(), "no warning that the flag cannot be stored");
+    // Out of the way of the main window, so that the arrows' places show.
+    const QPoint aside(600, 450);
+    x_->MoveWindow(warning, aside);
+    QVERIFY(PollUntil([&] { return x_->ClientGeometry(warning).topLeft() == aside; }));
+
+    QImage during;
+    const auto showsAsBefore = [&](const QList<QRect> &areas) {
+        for (const QRect &area : areas)
+            if (during.copy(area.translated(client)) != before.copy(area.translated(client)))
+                return false;
+        return true;
+    };
+    QVERIFY2(PollUntil([&] {
+                 during = x_->Screenshot();
+                 return showsAsBefore(usedColumn1);
+             }),
+             "the level's arrows do not show again while the warning is up");
+    QVERIFY2(showsAsBefore(unusedColumn6), "an arrow of an unused column shows while the warning is up");
 }
 
 std::unique_ptr<QObject> MakeRealMainWindow() { return std::make_unique<RealMainWindow>(); }
