@@ -4,6 +4,7 @@
 #include "mainwindow/fileproblemreport.h"
 #include "mainwindow/gamestate.h"
 #include "mainwindow/soundcues.h"
+#include "mainwindow/windowpropertywatch.h"
 #include "selectdialog/form1services.h"
 #include "stagefile/stagefile.h"
 #include "widgets/imagecontrol.h"
@@ -97,5 +98,7 @@ private:
     FileProblemReport fileProblems_;
     QWidget *clientArea_ = nullptr;
     int outerWidthTwips_ = 0;
+    // The window manager may change the frame without moving or resizing the window itself.
+    WindowPropertyWatch frameWatch_{this, [this] { FitClientToOuterWidth(); }};
     Form2 *form2_ = nullptr;
 };
