@@ -4,6 +4,7 @@
 #include "mainwindow/fileproblemreport.h"
 #include "mainwindow/gamestate.h"
 #include "mainwindow/soundcues.h"
+#include "mainwindow/windowpropertywatch.h"
 #include "selectdialog/form1services.h"
 #include "stagefile/stagefile.h"
 #include "widgets/imagecontrol.h"
@@ -78,12 +79,13 @@ protected:
     // The frame the window system draws becomes known only once the window is up; the client area
     // follows it so that the outer width stays the one set.
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildControls();
     void BuildMenu();
     void ShowStagePictureBySwitch();
+    void ShowArrowsOfLevel();
     void SetOuterWidthTwips(int twips);
     void FitClientToOuterWidth();
     void WriteColumnCaptions(int column);
@@ -96,5 +98,7 @@ private:
     FileProblemReport fileProblems_;
     QWidget *clientArea_ = nullptr;
     int outerWidthTwips_ = 0;
+    // The window manager may change the frame without moving or resizing the window itself.
+    WindowPropertyWatch frameWatch_{this, [this] { FitClientToOuterWidth(); }};
     Form2 *form2_ = nullptr;
 };
