@@ -3,6 +3,7 @@
 
 #include "codepage.h"
 
+#include "puzzle/blanks.h"
 #include "puzzle/generator.h"
 #include "puzzle/selection.h"
 
@@ -82,17 +83,6 @@ Status WriteAt(QFile &file, qint64 offset, const QByteArray &bytes)
     return Status::Ok();
 }
 
-// Only blanks go: any other character a damaged field holds stays and keeps its row from holding.
-QString WithoutBlanks(const QString &text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.sliced(first, last - first);
-}
-
 // Opens the file and reads record n into ProbRec, which keeps what it held on any failure.
 Status OpenRecord(QFile &file, int n, StageRecord &ProbRec)
 {
@@ -151,7 +141,7 @@ Status StageFile::GetProblem(std::int16_t GT, std::int16_t GL, std::int16_t GS, 
         return read;
     for (int c = 1; c <= puzzle::ColumnCount; ++c)
         for (int r = 1; r <= puzzle::RowCount; ++r)
-            Prob(c, r) = WithoutBlanks(ProbRec_.Cell(c, r));
+            Prob(c, r) = puzzle::WithoutBlanks(ProbRec_.Cell(c, r));
     return Status::Ok();
 }
 
