@@ -12,15 +12,34 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <cerrno>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace stagefile {
 
 namespace {
 
+// The path is shortened in its middle: a message box grows with its text, and one taller or wider than the
+// screen puts its buttons out of reach.
+QString ShownPath(const QString &path)
+{
+    constexpr qsizetype Kept = 32; // characters at either end
+    const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (native.size() <= 2 * Kept + 1)
+        return native;
+    qsizetype head = Kept, tail = Kept;
+    if (native[head - 1].isHighSurrogate())
+        --head;
+    if (native[native.size() - tail].isLowSurrogate())
+        --tail;
+    return native.first(head) + QChar(0x2026) + native.last(tail);
+}
+
 QString Quoted(const QString &path)
 {
-    return QStringLiteral("データファイル \"%1\"").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    return QStringLiteral("データファイル \"%1\"").arg(ShownPath(path));
 }
 
 Status NotFound(const QString &path)
@@ -28,12 +47,16 @@ Status NotFound(const QString &path)
     return Status::Failure(QStringLiteral("%1 が見つかりません。").arg(Quoted(path)));
 }
 
+Status NameTooLong(const QString &path)
+{
+    return Status::Failure(QStringLiteral("%1 はパスが長すぎて開けません。").arg(Quoted(path)));
+}
+
+// One arg() for all: a "%1" in the path must not be taken for the next place holder.
 Status TooShort(const QString &path, qint64 size)
 {
     return Status::Failure(QStringLiteral("%1 が短すぎます（%2 バイト必要、%3 バイトしかありません）。")
-                               .arg(Quoted(path))
-                               .arg(CompleteFileSize)
-                               .arg(size));
+                               .arg(Quoted(path), QString::number(CompleteFileSize), QString::number(size)));
 }
 
 Status CannotOpen(const QFile &file)
@@ -59,7 +82,14 @@ Status NoCodePage(const QString &path)
 Status NoSuchRecord(const QString &path, int n)
 {
     return Status::Failure(
-        QStringLiteral("%1 に記録 %2 はありません（1～%3）。").arg(Quoted(path)).arg(n).arg(RecordCount));
+        QStringLiteral("%1 に記録 %2 はありません（1～%3）。").arg(Quoted(path), QString::number(n), QString::number(RecordCount)));
+}
+
+// The system refuses the name as a whole or one of its parts as too long, whether or not the file exists.
+bool NameTooLongForSystem(const QString &path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) != 0 && errno == ENAMETOOLONG;
 }
 
 // Opens an existing, complete data file for reading and writing; never creates one.
@@ -67,8 +97,11 @@ Status OpenExisting(QFile &file)
 {
     if (!CodePageAvailable())
         return NoCodePage(file.fileName());
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        if (NameTooLongForSystem(file.fileName()))
+            return NameTooLong(file.fileName());
         return file.exists() ? CannotOpen(file) : NotFound(file.fileName());
+    }
     if (file.size() < CompleteFileSize)
         return TooShort(file.fileName(), file.size());
     return Status::Ok();
