@@ -16,6 +16,7 @@
 #include <utility>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace stagefile {
 
@@ -72,6 +73,11 @@ Status CannotRead(const QFile &file)
 Status CannotWrite(const QFile &file)
 {
     return Status::Failure(QStringLiteral("%1 に書き込めません：%2").arg(Quoted(file.fileName()), file.errorString()));
+}
+
+Status CannotSync(const QFile &file, int error)
+{
+    return Status::Failure(QStringLiteral("%1 に書き込めません：%2").arg(Quoted(file.fileName()), qt_error_string(error)));
 }
 
 Status NoCodePage(const QString &path)
@@ -154,7 +160,7 @@ Status StageFile::ReadRecord(int n)
 }
 
 // The record is read and its flag stored within one opening of the file.
-Status StageFile::WriteFlag(int n, std::int16_t Cleared)
+Status StageFile::WriteFlag(int n, std::int16_t Cleared, Sync sync)
 {
     QFile file(path_);
     if (Status read = OpenRecord(file, n, ProbRec_); !read.ok())
@@ -163,6 +169,8 @@ Status StageFile::WriteFlag(int n, std::int16_t Cleared)
     qToLittleEndian<std::int16_t>(Cleared, flag);
     if (Status written = WriteAt(file, RecordOffset(n) + ClearedOffset, QByteArray(flag, 2)); !written.ok())
         return written;
+    if (sync == Sync::BeforeClose && ::fdatasync(file.handle()) != 0)
+        return CannotSync(file, errno);
     // Only a stored flag reaches the buffer, so it never claims what the file does not hold.
     ProbRec_.Cleared = Cleared;
     return Status::Ok();
@@ -188,12 +196,12 @@ Status StageFile::DataFileCheck(std::int16_t GT, std::int16_t GL, std::int16_t G
 
 Status StageFile::WriteDataTrue(std::int16_t GT, std::int16_t GL, std::int16_t GS)
 {
-    return WriteFlag(puzzle::RecordNumber(GT, GL, GS), Solved);
+    return WriteFlag(puzzle::RecordNumber(GT, GL, GS), Solved, Sync::BeforeClose);
 }
 
-Status StageFile::WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS)
+Status StageFile::WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS, Sync sync)
 {
-    return WriteFlag(puzzle::RecordNumber(GT, GL, GS), NotSolved);
+    return WriteFlag(puzzle::RecordNumber(GT, GL, GS), NotSolved, sync);
 }
 
 Status MakeAllProblems(const QString &path, StageRecord &ProbRec, puzzle::Board &Prob, puzzle::Random &random)

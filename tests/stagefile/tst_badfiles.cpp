@@ -9,7 +9,9 @@
 #include <QTest>
 
 #include <functional>
+#include <cerrno>
 #include <grp.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,7 +60,7 @@ Status Run(Operation operation, const QString &path, std::int16_t GT, std::int16
     case Operation::GetProblem: return file.GetProblem(GT, GL, GS, state.Prob);
     case Operation::DataFileCheck: return file.DataFileCheck(GT, GL, GS, state.Cleared);
     case Operation::WriteDataTrue: return file.WriteDataTrue(GT, GL, GS);
-    case Operation::WriteDataFalse: return file.WriteDataFalse(GT, GL, GS);
+    case Operation::WriteDataFalse: return file.WriteDataFalse(GT, GL, GS, stagefile::Sync::BeforeClose);
     }
     return Status::Ok();
 }
@@ -104,7 +106,20 @@ std::optional<QString> RunAsNobody(const std::function<QString()> &job)
     return QString::fromUtf8(answer.mid(1));
 }
 
+// While set, every sync of this program fails as a failing disk makes it fail.
+int failingSyncError = 0;
+
 } // namespace
+
+// Takes the place of the C library's: the code under test is linked into this program and calls this one.
+extern "C" int fdatasync(int fd)
+{
+    if (failingSyncError != 0) {
+        errno = failingSyncError;
+        return -1;
+    }
+    return ::syscall(SYS_fdatasync, fd) == 0 ? 0 : -1;
+}
 
 Q_DECLARE_METATYPE(Operation)
 
@@ -120,6 +135,8 @@ private slots:
     void recordOutOfRange();
     void unwritableFile_data();
     void unwritableFile();
+    void syncFails_data();
+    void syncFails();
 };
 
 void TestBadFiles::badFile_data()
@@ -284,6 +301,34 @@ void TestBadFiles::unwritableFile()
     const QString expected = Named(path) + " を読み書き用に開けません：";
     QVERIFY2(message->startsWith(expected) && message->size() > expected.size(), qPrintable(*message));
     QCOMPARE(fixture::ReadFile(path), content);
+}
+
+void TestBadFiles::syncFails_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::newRow("WriteDataTrue") << Operation::WriteDataTrue;
+    QTest::newRow("WriteDataFalse") << Operation::WriteDataFalse;
+}
+
+// A flag that may not have reached the disk is reported like one that could not be written, and the buffer
+// keeps the flag as read.
+void TestBadFiles::syncFails()
+{
+    QFETCH(Operation, operation);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(stagefile::DataFileName);
+    QByteArray content = fixture::SampleFileBytes();
+    content[stagefile::ClearedOffset] = 1; // record 1's flag reads 1, neither of the two that may be written
+    fixture::WriteFile(path, content);
+    Leftovers state;
+    failingSyncError = EIO;
+    const Status status = Run(operation, path, 0, 0, 1, state);
+    failingSyncError = 0;
+
+    QVERIFY(!status.ok());
+    QCOMPARE(status.message(), Named(path) + QStringLiteral(" に書き込めません：") + qt_error_string(EIO));
+    QCOMPARE(state.ProbRec.Cleared, std::int16_t(1));
 }
 
 QTEST_APPLESS_MAIN(TestBadFiles)
