@@ -117,6 +117,12 @@ void TestChildProcessFaults::flagWritesSynced()
     const QString trace = dir.filePath(QStringLiteral("trace"));
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
+    // A sanitizer's leak check cannot run under a tracer and would fail the child; the same play is checked
+    // for leaks where it runs untraced, in the window's own tests.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(environment);
     child.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-qq"),
                                            QStringLiteral("-e"), QStringLiteral("trace=write,pwrite64,fdatasync,fsync,close"),
                                            QStringLiteral("-o"), trace, ChildProgram, childCase});
