@@ -12,7 +12,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Qt cannot name a directory whose path is not UTF-8 or is over the system's limit; its files are found
     // from inside it instead, never from a name that would lie elsewhere.
-    if (const std::optional<QString> refusal = EnterProgramDirectory("/proc/self/exe", QByteArray(argc > 0 ? argv[0] : ""))) {
+    const QByteArray argv0(argc > 0 ? argv[0] : "");
+    if (const std::optional<QString> refusal = EnterProgramDirectory("/proc/self/exe", argv0)) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Tazmir C"), *refusal, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.exec();
