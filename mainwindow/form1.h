@@ -65,6 +65,8 @@ public:
     bool GetProblem();
     std::int16_t DataFileCheck(std::int16_t GT, std::int16_t GL, std::int16_t GS) override;
     bool WriteDataTrue(std::int16_t GT, std::int16_t GL, std::int16_t GS);
+    // Only "CLEAR" clears flags, all 300 in record order; the write of the last record is synced, and with it
+    // every one before.
     bool WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS) override;
 
     void Image1_MouseDown(int Index);

@@ -8,7 +8,7 @@ packages=(
   libcanberra-dev libcanberra-pulse
   fonts-ipafont-gothic fonts-ipafont-mincho
   pulseaudio pulseaudio-utils sox
-  util-linux
+  util-linux strace
   xvfb openbox xdotool x11-utils imagemagick
 )
 
