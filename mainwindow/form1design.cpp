@@ -59,10 +59,11 @@ QLabel *MakeBoxedLabel(const QString &caption, const QRect &geometry, const QFon
 Form1::Form1(GameState &state, SoundOutput &sound, QString appPath)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      state_(state), sound_(sound), appPath_(std::move(appPath)),
-      file_(stagefile::FileInProgramDirectory(appPath_, QString::fromLatin1(stagefile::DataFileName)), state.ProbRec),
+      state_(state), sound_(sound),
+      file_(stagefile::FileInProgramDirectory(appPath, QString::fromLatin1(stagefile::DataFileName)), state.ProbRec),
       fileProblems_(this)
 {
+    state_.AppPath = std::move(appPath);
     setWindowTitle(QStringLiteral("Tazmir C"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
     for (std::size_t i = 0; i < Image2.size(); ++i)

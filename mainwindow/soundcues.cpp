@@ -1,6 +1,8 @@
 // The sound cues through libcanberra, whose calls run on a thread of their own.
 #include "soundcues.h"
 
+#include "stagefile/stagefile.h"
+
 #include <canberra.h>
 
 #include <QByteArray>
@@ -206,11 +208,11 @@ void CanberraSound::Play(Cue cue, const QString &file)
 void PlayClickSound(SoundOutput &sound, bool soundOn, const QString &AppPath)
 {
     if (soundOn)
-        sound.Play(Cue::Click, AppPath + "/" + ClickSoundFile);
+        sound.Play(Cue::Click, stagefile::FileInProgramDirectory(AppPath, QLatin1String(ClickSoundFile)));
 }
 
 void PlaySuccessSound(SoundOutput &sound, bool soundOn, const QString &AppPath)
 {
     if (soundOn)
-        sound.Play(Cue::Success, AppPath + "/" + SuccessSoundFile);
+        sound.Play(Cue::Success, stagefile::FileInProgramDirectory(AppPath, QLatin1String(SuccessSoundFile)));
 }

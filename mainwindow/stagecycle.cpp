@@ -27,7 +27,6 @@ bool Form1::Form_Load()
         box.exec();
         return false;
     }
-    state_.AppPath = appPath_;
     state_.random.Seed(1);
     state_.MaskCell = puzzle::MakeMaskCell(state_.random);
     for (int i = 1; i <= puzzle::ColumnCount; ++i) {
