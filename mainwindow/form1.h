@@ -24,7 +24,7 @@ class QLabel;
 class Form1 : public QMainWindow, public Form1Services {
     Q_OBJECT
 public:
-    // appPath: the program's directory, which holds the data file and the sounds.
+    // appPath: the program's directory, which holds the data file and the sounds; it becomes the state's AppPath.
     Form1(GameState &state, SoundOutput &sound, QString appPath);
 
     // The controls as designed; tests and the stage cycle reach them by these names.
@@ -56,7 +56,6 @@ public:
     void Resize();
     void Shuffle();
     std::int16_t CheckAllLines();
-    std::int16_t CheckLine(int LineNum) const;
     void PictureMasking();
     void SuccessRoutine();
 
@@ -95,7 +94,6 @@ private:
 
     GameState &state_;
     SoundOutput &sound_;
-    QString appPath_;
     stagefile::StageFile file_;
     FileProblemReport fileProblems_;
     QWidget *clientArea_ = nullptr;

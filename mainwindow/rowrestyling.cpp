@@ -5,11 +5,6 @@
 
 #include <QLabel>
 
-std::int16_t Form1::CheckLine(int LineNum) const
-{
-    return puzzle::CheckLine(state_.Prob, LineNum, Label1[TileIndex(puzzle::RelationColumn, LineNum)]->text());
-}
-
 std::int16_t Form1::CheckAllLines()
 {
     std::array<QString, puzzle::RowCount> relations;

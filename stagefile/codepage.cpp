@@ -10,7 +10,6 @@ namespace stagefile {
 
 namespace {
 constexpr char CodePageName[] = "windows-31j";
-constexpr int FieldLength = 2;
 
 // Digits and blanks, the bytes of most fields, are the same single bytes in the code page as in ASCII.
 bool IsPlain(char16_t c) { return c == u' ' || (c >= u'0' && c <= u'9'); }

@@ -7,6 +7,9 @@
 
 namespace stagefile {
 
+// Bytes in a field, and characters in the text a field holds once filled up with blanks.
+inline constexpr int FieldLength = 2;
+
 // Whether this Qt can convert code page 932 at all; without it no field can be read or written.
 bool CodePageAvailable();
 

@@ -8,7 +8,6 @@
 namespace stagefile {
 
 namespace {
-constexpr int FieldLength = 2;
 constexpr int CellCount = 60;
 } // namespace
 
@@ -22,6 +21,13 @@ std::array<QString, 60> StageRecord::BlankCells()
 QString PadField(const QString &text)
 {
     return text.leftJustified(FieldLength, u' ');
+}
+
+void CopyBoardIntoRecord(const puzzle::Board &Prob, StageRecord &record)
+{
+    for (int c = 1; c <= puzzle::ColumnCount; ++c)
+        for (int r = 1; r <= puzzle::RowCount; ++r)
+            record.Cell(c, r) = PadField(Prob(c, r));
 }
 
 QByteArray EncodeRecord(const StageRecord &record)

@@ -1,6 +1,8 @@
 // One 128-byte slot of the data file: 60 two-byte code page 932 texts and a 16-bit solved flag.
 #pragma once
 
+#include "puzzle/board.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -37,6 +39,9 @@ private:
 
 // Fills a text up to 2 characters with blanks.
 QString PadField(const QString &text);
+
+// The board's 45 cells into their fields of the record, each filled up with blanks.
+void CopyBoardIntoRecord(const puzzle::Board &Prob, StageRecord &record);
 
 // The 122 data bytes of a record.
 QByteArray EncodeRecord(const StageRecord &record);

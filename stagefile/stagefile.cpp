@@ -218,9 +218,7 @@ Status MakeAllProblems(const QString &path, StageRecord &ProbRec, puzzle::Board 
         for (std::int16_t l = 0; l < puzzle::LevelCount; ++l)
             for (std::int16_t s = 1; s <= puzzle::StagesPerLevel; ++s) {
                 puzzle::MakeProblem(Prob, l, t, random);
-                for (int c = 1; c <= puzzle::ColumnCount; ++c)
-                    for (int j = 1; j <= puzzle::RowCount; ++j)
-                        ProbRec.Cell(c, j) = PadField(Prob(c, j));
+                CopyBoardIntoRecord(Prob, ProbRec);
                 const int n = puzzle::RecordNumber(t, l, s);
                 if (Status written = WriteAt(file, RecordOffset(n), EncodeRecord(ProbRec) + unusedTail); !written.ok())
                     return written;

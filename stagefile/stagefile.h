@@ -27,8 +27,6 @@ public:
     // ProbRec is the program's one record buffer: every operation leaves the record it read in it.
     StageFile(QString path, StageRecord &ProbRec);
 
-    const QString &path() const { return path_; }
-
     // At start-up: the file exists, opens for reading and writing, and holds all 300 records.
     // Creates nothing and changes nothing.
     Status CheckUsable() const;

@@ -49,9 +49,7 @@ QByteArray AlwaysHoldingWithField(int column, const QByteArray &field)
     QByteArray bytes = e2e::GeneratedFile();
     const puzzle::Board board = fixture::AlwaysHoldingBoard();
     stagefile::StageRecord record;
-    for (int c = 1; c <= puzzle::ColumnCount; ++c)
-        for (int r = 1; r <= puzzle::RowCount; ++r)
-            record.Cell(c, r) = stagefile::PadField(board(c, r));
+    stagefile::CopyBoardIntoRecord(board, record);
     bytes.replace(0, stagefile::RecordDataLength, stagefile::EncodeRecord(record));
     bytes.replace(20 + 2 * column, 2, field);
     return bytes;

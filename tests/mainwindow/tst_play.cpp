@@ -117,7 +117,7 @@ void TestPlay::everyClickRestylesByState()
     for (int arrow : {0, 9, 1, 1, 2, 3, 12, 4, 7, 8, 17, 8, 0}) {
         f.Click(arrow);
         for (int r = 1; r <= puzzle::RowCount; ++r)
-            QCOMPARE(f.RowShownHolding(r), f.form->CheckLine(r) == -1);
+            QCOMPARE(f.RowShownHolding(r), f.RowHolds(r));
     }
 }
 

@@ -86,10 +86,12 @@ void TestRestyle::relationIsReadFromTheTile()
     WindowFixture f;
     QVERIFY(f.Start());
     ShowBoard(f, fixture::BoardFromRows({"1+2=3", "1+2=3", "1+2=3", "1+2=3", "1+2=3"}));
-    QCOMPARE(f.form->CheckLine(2), std::int16_t(-1));
+    QCOMPARE(f.form->CheckAllLines(), std::int16_t(5));
+    // The board still says "＝"; only the tile says "＞", and 3 ＞ 3 does not hold.
     f.form->Label1[TileIndex(puzzle::RelationColumn, 2)]->setText(fixture::Cell('>'));
-    QCOMPARE(f.form->CheckLine(2), std::int16_t(0));
-    QCOMPARE(f.form->CheckLine(1), std::int16_t(-1));
+    QCOMPARE(f.form->CheckAllLines(), std::int16_t(4));
+    QVERIFY(!ShowsHolding(*f.form->Label1[TileIndex(1, 2)]));
+    QVERIFY(ShowsHolding(*f.form->Label1[TileIndex(1, 1)]));
 }
 
 void TestRestyle::shuffleLeavesEveryRowStyledByItsState_data()
@@ -112,7 +114,7 @@ void TestRestyle::shuffleLeavesEveryRowStyledByItsState()
 
     int holding = 0;
     for (int r = 1; r <= puzzle::RowCount; ++r) {
-        const bool holds = f.form->CheckLine(r) == -1;
+        const bool holds = f.RowHolds(r);
         holding += holds;
         QCOMPARE(f.RowShownHolding(r), holds);
     }

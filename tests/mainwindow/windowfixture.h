@@ -5,6 +5,7 @@
 #include "mainwindow/gamestate.h"
 #include "mainwindow/soundcues.h"
 #include "mainwindow/tilestyle.h"
+#include "puzzle/evaluation.h"
 #include "puzzle/level.h"
 #include "puzzle/selection.h"
 #include "puzzle/turns.h"
@@ -107,9 +108,7 @@ inline void WriteGeneratedFile(const QString &path)
 inline void WriteRecord(const QString &path, int n, const puzzle::Board &board, std::int16_t Cleared)
 {
     stagefile::StageRecord record;
-    for (int c = 1; c <= puzzle::ColumnCount; ++c)
-        for (int r = 1; r <= puzzle::RowCount; ++r)
-            record.Cell(c, r) = stagefile::PadField(board(c, r));
+    stagefile::CopyBoardIntoRecord(board, record);
     record.Cleared = Cleared;
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -179,6 +178,11 @@ struct WindowFixture {
     }
 
     bool RowShownHolding(int row) const { return ShowsHolding(*form->Label1[TileIndex(1, row)]); }
+    // Whether the row's equation holds on the board, by the evaluation alone.
+    bool RowHolds(int row) const
+    {
+        return puzzle::CheckLine(state.Prob, row, state.Prob(puzzle::RelationColumn, row)) == -1;
+    }
 
     void Click(int arrowIndex, Qt::MouseButton button = Qt::LeftButton)
     {

@@ -29,13 +29,15 @@ const QColor Yellow(255, 255, 0);
 // value five times, so no turn changes the board, and every row holds (result 2) or none ever does (3).
 QByteArray FileWithIdenticalRows(int result, bool solved)
 {
-    stagefile::StageRecord record;
     const QString row[] = {QStringLiteral("1"), QString(QChar(puzzle::GlyphAdd)), QStringLiteral("1"),
                            QString(QChar(puzzle::GlyphEqual)), QString::number(result)};
     const int columns[] = {1, 2, 3, puzzle::RelationColumn, puzzle::ResultColumn};
+    puzzle::Board board;
     for (int r = 1; r <= puzzle::RowCount; ++r)
         for (int i = 0; i < 5; ++i)
-            record.Cell(columns[i], r) = stagefile::PadField(row[i]);
+            board(columns[i], r) = row[i];
+    stagefile::StageRecord record;
+    stagefile::CopyBoardIntoRecord(board, record);
     record.Cleared = solved ? stagefile::Solved : stagefile::NotSolved;
     QByteArray file = e2e::GeneratedFile();
     file.replace(stagefile::RecordOffset(puzzle::RecordNumber(0, 0, 1)), stagefile::RecordDataLength,
