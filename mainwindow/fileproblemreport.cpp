@@ -1,7 +1,7 @@
 // Tells the player about a failed data-file operation, once per action of the player.
 #include "mainwindow/fileproblemreport.h"
 
-#include <QMessageBox>
+#include "mainwindow/programmessage.h"
 
 FileProblemReport::Batch::Batch(FileProblemReport &report) : report_(report)
 {
@@ -18,10 +18,7 @@ bool FileProblemReport::Check(const stagefile::Status &status)
     const Batch batch(*this); // a call outside every batch is an action of its own
     if (!failed_) {
         failed_ = true;
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Tazmir C"), status.message(), QMessageBox::Ok, window_);
-        box.setTextFormat(Qt::PlainText);
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
+        ShowProgramMessage(QMessageBox::Warning, status.message(), window_);
     }
     return false;
 }

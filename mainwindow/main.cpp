@@ -2,10 +2,10 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/gamestate.h"
 #include "mainwindow/programdirectory.h"
+#include "mainwindow/programmessage.h"
 #include "mainwindow/soundcues.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
@@ -14,9 +14,7 @@ int main(int argc, char *argv[])
     // from inside it instead, never from a name that would lie elsewhere.
     const QByteArray argv0(argc > 0 ? argv[0] : "");
     if (const std::optional<QString> refusal = EnterProgramDirectory("/proc/self/exe", argv0)) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Tazmir C"), *refusal, QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        ShowProgramMessage(QMessageBox::Critical, *refusal);
         return 1;
     }
     GameState state;

@@ -1,6 +1,7 @@
 // Start-up and the stage cycle: every stage start reads the stage, shows it, shuffles it, then shows the board.
 #include "mainwindow/form1.h"
 
+#include "mainwindow/programmessage.h"
 #include "mainwindow/tilestyle.h"
 #include "puzzle/maskcell.h"
 #include "puzzle/statustext.h"
@@ -8,7 +9,6 @@
 #include "widgets/palette.h"
 
 #include <QLabel>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -21,10 +21,7 @@ int SolvedColour(std::int16_t Cleared) { return Cleared == stagefile::Solved ? L
 bool Form1::Form_Load()
 {
     if (const stagefile::Status usable = file_.CheckUsable(); !usable.ok()) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Tazmir C"), usable.message(), QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
+        ShowProgramMessage(QMessageBox::Critical, usable.message());
         return false;
     }
     state_.random.Seed(1);

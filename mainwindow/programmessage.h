@@ -1,0 +1,9 @@
+// The program's own message boxes: titled "Tazmir C", plain text, one OK, blocking the whole program.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+void ShowProgramMessage(QMessageBox::Icon icon, const QString &text, QWidget *parent = nullptr);
