@@ -1,6 +1,8 @@
 // Where the design puts the main window's controls, in pixels of the client area (tiles: of the board).
 #pragma once
 
+#include "puzzle/turns.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -18,11 +20,18 @@ inline constexpr QSize TileSize(39, 39);
 
 inline constexpr int UpArrowTop = 8;
 inline constexpr int DownArrowTop = 217;
-inline constexpr int DownArrowOfColumn7 = 15;
-inline constexpr int DownArrowOfColumn7Left = 247;
 
 inline constexpr QRect StatusLineGeometry(-1, 246, 158, 17);
 
 // The design x of the tiles of column c (1..9) inside the board, and of its arrow buttons.
 constexpr int TileLeftAtDesign(int column) { return TilePitch * (column - 1); }
 constexpr int ArrowLeftAtDesign(int column) { return BoardGeometry.x() + TileLeftAtDesign(column); }
+
+// Where the design puts an arrow button: above or below its column, except that the down arrow of column 7
+// stands one pixel left of its up arrow.
+constexpr QPoint ArrowPlaceAtDesign(puzzle::Direction direction, int column)
+{
+    if (direction == puzzle::Direction::Up)
+        return {ArrowLeftAtDesign(column), UpArrowTop};
+    return {column == 7 ? ArrowLeftAtDesign(column) - 1 : ArrowLeftAtDesign(column), DownArrowTop};
+}

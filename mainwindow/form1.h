@@ -1,6 +1,7 @@
 // "Tazmir C": the main window with the board, its arrow buttons, the status line and the GAME menu.
 #pragma once
 
+#include "mainwindow/arrowbuttons.h"
 #include "mainwindow/fileproblemreport.h"
 #include "mainwindow/gamestate.h"
 #include "mainwindow/soundcues.h"
@@ -34,7 +35,7 @@ public:
     QLabel *Label3 = nullptr;                // the status line
     std::array<QString, 9> Label2;           // the counts of the last shuffle, per column; never shown
     std::array<QPixmap, 10> Image3;          // the stage pictures, each null until StagePicture reads it
-    std::array<QPixmap, 5> Image2;           // the button faces: up raised, up pressed, down raised, down pressed, flat
+    std::array<QPixmap, ButtonFaceCount> Image2; // the button faces, by ButtonFace
     std::array<QAction *, 2> mnuTypeSelect{};
     std::array<QAction *, 3> mnuLevelSelect{};
     QAction *mnuStage = nullptr;

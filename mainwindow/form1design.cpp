@@ -27,7 +27,8 @@ constexpr std::array<const char *, 10> StagePictureFiles = {
     "footprint.bmp", "skulls.bmp",  "tokyo.bmp", "anatomical-heads.bmp", "kitten.bmp",
     "rib-cage.bmp",  "hearts.bmp",  "lips.bmp",  "soldier.bmp",          "title-card.bmp",
 };
-constexpr std::array<const char *, 5> FaceFiles = {
+// By ButtonFace.
+constexpr std::array<const char *, ButtonFaceCount> FaceFiles = {
     "arrow-up-raised.bmp", "arrow-up-pressed.bmp", "arrow-down-raised.bmp", "arrow-down-pressed.bmp", "flat-face.bmp",
 };
 
@@ -92,18 +93,13 @@ void Form1::BuildControls()
     clientArea_ = new ClientArea(Picture("background.bmp"), this);
     setCentralWidget(clientArea_);
 
-    const QPixmap &upRaised = Image2[0];
-    const QPixmap &downRaised = Image2[2];
-    for (int c = 1; c <= puzzle::ColumnCount; ++c) {
-        const int up = c - 1;
-        const int down = c + puzzle::ColumnCount - 1;
-        Image1[up] = new ImageControl(up, clientArea_);
-        Image1[up]->SetPicture(upRaised);
-        Image1[up]->move(ArrowLeftAtDesign(c), UpArrowTop);
-        Image1[down] = new ImageControl(down, clientArea_);
-        Image1[down]->SetPicture(downRaised);
-        Image1[down]->move(down == DownArrowOfColumn7 ? DownArrowOfColumn7Left : ArrowLeftAtDesign(c), DownArrowTop);
-    }
+    for (int c = 1; c <= puzzle::ColumnCount; ++c)
+        for (const puzzle::Direction direction : {puzzle::Direction::Up, puzzle::Direction::Down}) {
+            const int index = ArrowIndex(direction, c);
+            Image1[index] = new ImageControl(index, clientArea_);
+            Image1[index]->SetPicture(Image2[RaisedFace(direction)]);
+            Image1[index]->move(ArrowPlaceAtDesign(direction, c));
+        }
     for (ImageControl *arrow : Image1) {
         connect(arrow, &ImageControl::MouseDown, this, &Form1::Image1_MouseDown);
         connect(arrow, &ImageControl::MouseUp, this, &Form1::Image1_MouseUp);

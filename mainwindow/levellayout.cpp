@@ -9,11 +9,13 @@
 #include <QLayout>
 #include <QWindow>
 
+#include <array>
+
 namespace {
 
 constexpr int RightMargin = 27;
 
-constexpr int ArrowIndex(int buttonRow, int column) { return puzzle::ColumnCount * (buttonRow - 1) + column - 1; }
+constexpr std::array ArrowRows = {puzzle::Direction::Up, puzzle::Direction::Down};
 
 } // namespace
 
@@ -34,14 +36,14 @@ void Form1::Resize()
         relation->move(state_.TileLeft[n + 1], relation->y());
         result->move(state_.TileLeft[n + 2], result->y());
     }
-    for (int b = 1; b <= 2; ++b) {
-        ImageControl *relation = Image1[ArrowIndex(b, puzzle::RelationColumn)];
-        ImageControl *result = Image1[ArrowIndex(b, puzzle::ResultColumn)];
+    for (const puzzle::Direction row : ArrowRows) {
+        ImageControl *relation = Image1[ArrowIndex(row, puzzle::RelationColumn)];
+        ImageControl *result = Image1[ArrowIndex(row, puzzle::ResultColumn)];
         relation->move(state_.BtnLeft[n + 1], relation->y());
         result->move(state_.BtnLeft[n + 2], result->y());
     }
 
-    const ImageControl *lastUpArrow = Image1[ArrowIndex(1, puzzle::ResultColumn)];
+    const ImageControl *lastUpArrow = Image1[ArrowIndex(puzzle::Direction::Up, puzzle::ResultColumn)];
     const int layoutWidth = Label1[0]->x() + lastUpArrow->x() + lastUpArrow->width() + RightMargin;
     SetOuterWidthTwips(layoutWidth * TwipsPerPixel);
     const QLabel *lastTile = Label1[TileIndex(puzzle::ResultColumn, 1)];
@@ -51,9 +53,9 @@ void Form1::Resize()
 
 void Form1::ShowArrowsOfLevel()
 {
-    for (int b = 1; b <= 2; ++b)
+    for (const puzzle::Direction row : ArrowRows)
         for (int c = 1; c <= puzzle::ColumnCount; ++c)
-            Image1[ArrowIndex(b, c)]->setVisible(puzzle::ColumnInUse(c, state_.selection.GL));
+            Image1[ArrowIndex(row, c)]->setVisible(puzzle::ColumnInUse(c, state_.selection.GL));
 }
 
 void Form1::SetOuterWidthTwips(int twips)

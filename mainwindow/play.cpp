@@ -1,31 +1,23 @@
 // Play: the arrow buttons turn their columns, and a board whose five rows all hold is solved.
 #include "mainwindow/form1.h"
 
-#include "puzzle/turns.h"
+#include "mainwindow/arrowbuttons.h"
 
 #include <QAction>
 #include <QMessageBox>
 
-namespace {
-
-enum Face { UpRaised, UpPressed, DownRaised, DownPressed };
-
-bool IsUpArrow(int Index) { return Index < puzzle::ColumnCount; }
-
-} // namespace
-
 void Form1::Image1_MouseDown(int Index)
 {
     PlayClickSound(sound_, mnuSound->isChecked(), state_.AppPath);
-    Image1[Index]->SetPicture(Image2[IsUpArrow(Index) ? UpPressed : DownPressed]);
+    Image1[Index]->SetPicture(Image2[PressedFace(ArrowTurn(Index).direction)]);
 }
 
 void Form1::Image1_MouseUp(int Index)
 {
-    const puzzle::Turn turn = puzzle::ArrowTurn(Index);
+    const puzzle::Turn turn = ArrowTurn(Index);
     puzzle::TurnColumn(state_.Prob, turn);
     WriteColumnCaptions(turn.column);
-    Image1[Index]->SetPicture(Image2[IsUpArrow(Index) ? UpRaised : DownRaised]);
+    Image1[Index]->SetPicture(Image2[RaisedFace(turn.direction)]);
     if (CheckAllLines() == puzzle::RowCount)
         SuccessRoutine();
 }

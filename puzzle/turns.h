@@ -15,10 +15,4 @@ struct Turn {
 
 void TurnColumn(Board &Prob, Turn turn);
 
-// The turn of arrow button Image1(index): 0..8 turn columns 1..9 up, 9..17 turn them down.
-constexpr Turn ArrowTurn(int index)
-{
-    return index < ColumnCount ? Turn{index + 1, Direction::Up} : Turn{index - ColumnCount + 1, Direction::Down};
-}
-
 } // namespace puzzle

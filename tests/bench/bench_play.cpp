@@ -81,7 +81,7 @@ public:
     {
         for (;;) {
             next_ = (next_ + 1) % int(form_.Image1.size());
-            const puzzle::Turn turn = puzzle::ArrowTurn(next_);
+            const puzzle::Turn turn = ArrowTurn(next_);
             if (!puzzle::ColumnInUse(turn.column, state_.selection.GL))
                 continue;
             puzzle::Board after = state_.Prob;

@@ -27,7 +27,7 @@ bool OnlyFlagOfStage1Stored(const QByteArray &before, const QByteArray &after)
 void Play(Form1 &form, const GameState &state)
 {
     for (int i = 0; i < int(form.Image1.size()); ++i)
-        if (puzzle::ColumnInUse(puzzle::ArrowTurn(i).column, state.selection.GL) && state.selection.GS == 1) {
+        if (puzzle::ColumnInUse(ArrowTurn(i).column, state.selection.GL) && state.selection.GS == 1) {
             form.Image1_MouseDown(i);
             form.Image1_MouseUp(i);
         }

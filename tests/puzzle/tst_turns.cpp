@@ -1,4 +1,4 @@
-// Tests of column turns and of the arrow buttons' turns.
+// Tests of column turns.
 #include "puzzle/turns.h"
 
 #include <QTest>
@@ -10,7 +10,6 @@ using puzzle::Direction;
 using puzzle::Turn;
 
 Q_DECLARE_METATYPE(std::vector<Turn>)
-Q_DECLARE_METATYPE(Turn)
 
 namespace {
 
@@ -40,8 +39,6 @@ class TestTurns : public QObject {
 private slots:
     void turnColumn_data();
     void turnColumn();
-    void arrowTurn_data();
-    void arrowTurn();
 };
 
 void TestTurns::turnColumn_data()
@@ -75,26 +72,6 @@ void TestTurns::turnColumn()
     for (const Turn &turn : turns)
         puzzle::TurnColumn(board, turn);
     QCOMPARE(board, expected);
-}
-
-void TestTurns::arrowTurn_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<Turn>("turn");
-
-    QTest::newRow("first up") << 0 << Turn{1, Direction::Up};
-    QTest::newRow("middle up") << 4 << Turn{5, Direction::Up};
-    QTest::newRow("last up") << 8 << Turn{9, Direction::Up};
-    QTest::newRow("first down") << 9 << Turn{1, Direction::Down};
-    QTest::newRow("middle down") << 13 << Turn{5, Direction::Down};
-    QTest::newRow("last down") << 17 << Turn{9, Direction::Down};
-}
-
-void TestTurns::arrowTurn()
-{
-    QFETCH(int, index);
-    QFETCH(Turn, turn);
-    QVERIFY(puzzle::ArrowTurn(index) == turn);
 }
 
 QTEST_APPLESS_MAIN(TestTurns)

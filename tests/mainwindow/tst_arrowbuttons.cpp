@@ -1,0 +1,58 @@
+// The arrow buttons: the column and the way each one turns, and the face it shows.
+#include "mainwindow/arrowbuttons.h"
+
+#include <QTest>
+
+using puzzle::Direction;
+using puzzle::Turn;
+
+Q_DECLARE_METATYPE(Turn)
+Q_DECLARE_METATYPE(ButtonFace)
+
+class TestArrowButtons : public QObject {
+    Q_OBJECT
+private slots:
+    void arrowTurn_data();
+    void arrowTurn();
+    void everyArrowHasItsOwnIndex();
+};
+
+void TestArrowButtons::arrowTurn_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Turn>("turn");
+    QTest::addColumn<ButtonFace>("raised");
+    QTest::addColumn<ButtonFace>("pressed");
+
+    QTest::newRow("first up") << 0 << Turn{1, Direction::Up} << UpRaised << UpPressed;
+    QTest::newRow("middle up") << 4 << Turn{5, Direction::Up} << UpRaised << UpPressed;
+    QTest::newRow("last up") << 8 << Turn{9, Direction::Up} << UpRaised << UpPressed;
+    QTest::newRow("first down") << 9 << Turn{1, Direction::Down} << DownRaised << DownPressed;
+    QTest::newRow("middle down") << 13 << Turn{5, Direction::Down} << DownRaised << DownPressed;
+    QTest::newRow("last down") << 17 << Turn{9, Direction::Down} << DownRaised << DownPressed;
+}
+
+void TestArrowButtons::arrowTurn()
+{
+    QFETCH(int, index);
+    QFETCH(Turn, turn);
+    QFETCH(ButtonFace, raised);
+    QFETCH(ButtonFace, pressed);
+    QVERIFY(ArrowTurn(index) == turn);
+    QCOMPARE(ArrowIndex(turn.direction, turn.column), index);
+    QCOMPARE(RaisedFace(turn.direction), raised);
+    QCOMPARE(PressedFace(turn.direction), pressed);
+}
+
+void TestArrowButtons::everyArrowHasItsOwnIndex()
+{
+    QList<int> indices;
+    for (const Direction direction : {Direction::Up, Direction::Down})
+        for (int column = 1; column <= puzzle::ColumnCount; ++column)
+            indices.append(ArrowIndex(direction, column));
+    for (int i = 0; i < 2 * puzzle::ColumnCount; ++i)
+        QCOMPARE(indices[i], i);
+}
+
+QTEST_APPLESS_MAIN(TestArrowButtons)
+#include "tst_arrowbuttons.moc"
