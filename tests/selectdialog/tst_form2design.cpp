@@ -5,7 +5,6 @@
 #include "widgets/palette.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -88,7 +87,7 @@ void TestForm2Design::controls()
     const QWidget *expectedContainer = container.isEmpty() ? &f.dialog : f.Find<QWidget>(container);
     QCOMPARE(control->parentWidget(), expectedContainer);
     QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(control->property(control->inherits("QGroupBox") ? "title" : "text").toString(), caption);
+    QCOMPARE(control->property("text").toString(), caption);
 
     const QFont expected = JapaneseFont(JapaneseFace(face), pixelSize);
     QCOMPARE(control->font().families(), expected.families());
