@@ -58,12 +58,17 @@ std::array<QRadioButton *, N> MakeOptionGroup(const std::array<OptionDesign, N> 
         auto *button = Place(new QRadioButton(QString::fromLatin1(design[i].caption), frame), design[i].name,
                              design[i].geometry);
         button->setFont(font);
-        QObject::connect(button, &QRadioButton::toggled, dialog, [dialog, handler, index = int(i)](bool checked) {
-            if (checked)
-                (dialog->*handler)(index);
-        });
         buttons[i] = button;
     }
+    for (std::size_t i = 0; i < N; ++i)
+        QObject::connect(buttons[i], &QRadioButton::toggled, dialog, [=, index = int(i)](bool checked) {
+            if (!checked)
+                return;
+            // Tab comes to a frame at its selected button; the arrow keys move within the frame.
+            for (QRadioButton *button : buttons)
+                button->setFocusPolicy(button == buttons[i] ? Qt::StrongFocus : Qt::ClickFocus);
+            (dialog->*handler)(index);
+        });
     return buttons;
 }
 
