@@ -78,12 +78,13 @@ protected:
     // The frame the window system draws becomes known only once the window is up; the client area
     // follows it so that the outer width stays the one set.
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildControls();
     void BuildMenu();
     void ShowStagePictureBySwitch();
+    void ShowArrowsOfLevel();
     void SetOuterWidthTwips(int twips);
     void FitClientToOuterWidth();
     void WriteColumnCaptions(int column);

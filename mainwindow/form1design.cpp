@@ -7,6 +7,7 @@
 #include "mainwindow/tilestyle.h"
 #include "puzzle/board.h"
 #include "selectdialog/form2.h"
+#include "widgets/boxedlabel.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 
@@ -44,14 +45,11 @@ constexpr std::array<const char *, puzzle::ColumnCount> TileCaptionsAtDesign = {
 
 QLabel *MakeBoxedLabel(const QString &caption, const QRect &geometry, const QFont &font, QWidget *parent)
 {
-    auto *label = new QLabel(caption, parent);
+    auto *label = new BoxedLabel(caption, parent);
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
     label->setAutoFillBackground(true);
-    // The box is drawn in the window-text colour; the caption takes a role of its own so the box stays black.
     label->setForegroundRole(CaptionRole);
     return label;
 }

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QWindow>
 
 namespace {
 
@@ -24,9 +25,7 @@ void Form1::Resize()
     for (int r = 1; r <= puzzle::RowCount; ++r)
         for (int c = 1; c <= puzzle::ColumnCount; ++c)
             Label1[TileIndex(c, r)]->setVisible(puzzle::ColumnInUse(c, GL));
-    for (int b = 1; b <= 2; ++b)
-        for (int c = 1; c <= puzzle::ColumnCount; ++c)
-            Image1[ArrowIndex(b, c)]->setVisible(puzzle::ColumnInUse(c, GL));
+    ShowArrowsOfLevel();
 
     // Columns 8 and 9 always come from the saved design places, so a return to Expert restores them.
     for (int r = 1; r <= puzzle::RowCount; ++r) {
@@ -50,6 +49,13 @@ void Form1::Resize()
     Label3->resize(layoutWidth, Label3->height());
 }
 
+void Form1::ShowArrowsOfLevel()
+{
+    for (int b = 1; b <= 2; ++b)
+        for (int c = 1; c <= puzzle::ColumnCount; ++c)
+            Image1[ArrowIndex(b, c)]->setVisible(puzzle::ColumnInUse(c, state_.selection.GL));
+}
+
 void Form1::SetOuterWidthTwips(int twips)
 {
     outerWidthTwips_ = twips;
@@ -59,19 +65,24 @@ void Form1::SetOuterWidthTwips(int twips)
 // The outer width takes in the window's frame; the client area is what the frame leaves of it.
 void Form1::FitClientToOuterWidth()
 {
-    const int frameWidth = frameGeometry().width() - geometry().width();
-    clientArea_->setFixedSize(outerWidthTwips_ / TwipsPerPixel - frameWidth, ClientHeight);
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    clientArea_->setFixedSize(outerWidthTwips_ / TwipsPerPixel - frame.left() - frame.right(), ClientHeight);
     layout()->activate();
 }
 
 void Form1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    windowHandle()->installEventFilter(this);
     FitClientToOuterWidth();
 }
 
-void Form1::moveEvent(QMoveEvent *event)
+// The window manager frames the window only after the first show, and may change the frame at any time;
+// the window system reports either as a resize or a move of the native window, even when the widget's
+// own size and place stay as they were, so the widget sees no event of its own.
+bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    QMainWindow::moveEvent(event);
-    FitClientToOuterWidth();
+    if (watched == windowHandle() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        FitClientToOuterWidth();
+    return QMainWindow::eventFilter(watched, event);
 }

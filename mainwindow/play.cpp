@@ -41,8 +41,9 @@ void Form1::SuccessRoutine()
     solved.setWindowModality(Qt::ApplicationModal);
     solved.exec();
 
-    for (ImageControl *arrow : Image1)
-        arrow->show();
+    // A flag that cannot be stored is reported before the next stage starts, over this board: an arrow
+    // of a column the level does not use would show then, lying over the level's own.
+    ShowArrowsOfLevel();
     puzzle::Selection &selection = state_.selection;
     // A flag that could not be stored has been reported; the stage stays unsolved in the file.
     WriteDataTrue(selection.GT, selection.GL, selection.GS);

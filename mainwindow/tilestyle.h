@@ -8,7 +8,7 @@
 
 class QLabel;
 
-// The palette role of a label's caption; the box around it keeps the window-text colour.
+// The palette role of a tile's or the status line's caption; the border round it stays black.
 inline constexpr QPalette::ColorRole CaptionRole = QPalette::Text;
 
 // The tile of cell (column 1..9, row 1..5) among Label1.

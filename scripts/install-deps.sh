@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   pulseaudio pulseaudio-utils sox
   util-linux
+  xvfb openbox xdotool x11-utils imagemagick
 )
 
 sudo=()

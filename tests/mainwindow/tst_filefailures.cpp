@@ -41,11 +41,21 @@ void TestFileFailures::solvedFlagThatCannotBeStored()
     QVERIFY(f.Start());
     // The file is emptied while the stage is played; the solve can no longer be stored.
     QVERIFY(QFile::resize(f.DataFile(), 0));
+    QList<QList<int>> arrowsShown; // per box, the arrows visible while it is up
+    f.modals.whileBoxIsUp = [&] {
+        QList<int> shown;
+        for (int i = 0; i < int(f.form->Image1.size()); ++i)
+            if (f.form->Image1[i]->isVisible())
+                shown.append(i);
+        arrowsShown.append(shown);
+    };
 
     QVERIFY(f.SolveTowards(board) > 0);
     QCOMPARE(f.modals.boxes.size(), 2);
     QCOMPARE(f.modals.boxes[0].text, QStringLiteral("完成です"));
     QVERIFY2(f.modals.boxes[1].text.contains(QStringLiteral("TazmirC.DAT")), qPrintable(f.modals.boxes[1].text));
+    // None while the stage is announced solved; the Junior columns 1, 2, 3, 8 and 9 while the warning is up.
+    QCOMPARE(arrowsShown, (QList<QList<int>>{{}, {0, 1, 2, 7, 8, 9, 10, 11, 16, 17}}));
     QCOMPARE(QFileInfo(f.DataFile()).size(), qint64(0));
     QCOMPARE(f.form->Label3->text(), QStringLiteral("[Equal Only] Junior 2"));
 

@@ -1,5 +1,7 @@
-// The shared controls: the palette, the Japanese fonts, the frame, the image control and the picture box.
+// The shared controls: the palette, the Japanese fonts, the frame, the image control, the picture box and the
+// boxed label.
 #include "tests/support/framelines.h"
+#include "widgets/boxedlabel.h"
 #include "widgets/fonts.h"
 #include "widgets/framecontrol.h"
 #include "widgets/imagecontrol.h"
@@ -40,6 +42,8 @@ private slots:
     void boxesIncludeBothCorners();
     void newPictureRemovesTheBoxes();
     void drawingStaysWhileHiddenAndShowsInsideTheBorder();
+    void boxedLabelBorderStaysBlack_data();
+    void boxedLabelBorderStaysBlack();
 
 private:
     static QPixmap Checkered(QSize size);
@@ -268,6 +272,48 @@ void TestWidgets::drawingStaysWhileHiddenAndShowsInsideTheBorder()
     QCOMPARE(shown.pixelColor(2 + 199, 2 + 149), QColor(1, 2, 3));
     for (const QPoint edge : {QPoint(0, 0), QPoint(1, 1), QPoint(202, 152), QPoint(203, 153), QPoint(100, 1), QPoint(202, 70)})
         QVERIFY(shown.pixelColor(edge) != QColor(1, 2, 3));
+}
+
+void TestWidgets::boxedLabelBorderStaysBlack_data()
+{
+    QTest::addColumn<QColor>("caption");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("black on a fill") << QColor(Qt::black) << true;
+    QTest::newRow("yellow, no fill") << QColor(255, 255, 0) << false;
+    QTest::newRow("red on a fill") << QColor(255, 0, 0) << true;
+    QTest::newRow("blue on a fill") << QColor(0, 0, 255) << true;
+}
+
+// The caption takes the label's foreground colour; the 1-px border round it never does.
+void TestWidgets::boxedLabelBorderStaysBlack()
+{
+    QFETCH(const QColor, caption);
+    QFETCH(const bool, filled);
+    QWidget window;
+    window.resize(60, 60);
+    QPalette ground = window.palette();
+    ground.setColor(QPalette::Window, Qt::green);
+    window.setPalette(ground);
+    window.setAutoFillBackground(true);
+    BoxedLabel label(QStringLiteral("\u2588"), &window);
+    label.setGeometry(5, 5, 39, 39);
+    label.setAlignment(Qt::AlignCenter);
+    label.setAutoFillBackground(filled);
+    QPalette look = label.palette();
+    look.setColor(QPalette::Window, Qt::white);
+    look.setColor(label.foregroundRole(), caption);
+    label.setPalette(look);
+
+    const QImage shown = window.grab().toImage();
+    const QRect box = label.geometry();
+    for (int i = 0; i < box.width(); ++i) {
+        QCOMPARE(shown.pixelColor(box.left() + i, box.top()), QColor(Qt::black));
+        QCOMPARE(shown.pixelColor(box.left() + i, box.bottom()), QColor(Qt::black));
+        QCOMPARE(shown.pixelColor(box.left(), box.top() + i), QColor(Qt::black));
+        QCOMPARE(shown.pixelColor(box.right(), box.top() + i), QColor(Qt::black));
+    }
+    QCOMPARE(shown.pixelColor(box.center()), caption);
+    QCOMPARE(shown.pixelColor(box.topLeft() + QPoint(1, 1)), QColor(filled ? Qt::white : Qt::green));
 }
 
 QTEST_MAIN(TestWidgets)
