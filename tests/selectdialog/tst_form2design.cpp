@@ -132,13 +132,9 @@ void TestForm2Design::controlsLieInsideTheirFrameLines()
     const QWidget *control = f.Find<QWidget>(name);
     QVERIFY(frameControl && control);
 
-    const QRect inside = InsideFrameLines(shown, frameControl->geometry());
-    QVERIFY2(!inside.isNull(), "a line of the frame is missing");
-    const QRect placed = control->geometry().translated(frameControl->pos());
-    QVERIFY2(inside.contains(placed),
-             qPrintable(QStringLiteral("inside the lines (%1, %2)-(%3, %4), the control (%5, %6)-(%7, %8)")
-                            .arg(inside.left()).arg(inside.top()).arg(inside.right()).arg(inside.bottom())
-                            .arg(placed.left()).arg(placed.top()).arg(placed.right()).arg(placed.bottom())));
+    const QString why = WhyNotInsideFrameLines(shown, frameControl->geometry(),
+                                               control->geometry().translated(frameControl->pos()));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 // Tab from the first stop, the selected type's button: each frame's buttons make one stop, at the selected one.

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <optional>
 
@@ -42,4 +43,17 @@ inline QRect InsideFrameLines(const QImage &picture, const QRect &frame)
     if (!top || !bottom || !left || !right)
         return {};
     return QRect(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()));
+}
+
+// Why the control does not lie strictly inside the lines of the frame; empty when it does.
+inline QString WhyNotInsideFrameLines(const QImage &picture, const QRect &frame, const QRect &control)
+{
+    const QRect inside = InsideFrameLines(picture, frame);
+    if (inside.isNull())
+        return QStringLiteral("a line of the frame is missing");
+    if (inside.contains(control))
+        return {};
+    return QStringLiteral("inside the lines (%1, %2)-(%3, %4), the control (%5, %6)-(%7, %8)")
+        .arg(inside.left()).arg(inside.top()).arg(inside.right()).arg(inside.bottom())
+        .arg(control.left()).arg(control.top()).arg(control.right()).arg(control.bottom());
 }
