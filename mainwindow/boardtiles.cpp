@@ -2,6 +2,7 @@
 #include "mainwindow/form1.h"
 
 #include "mainwindow/tilestyle.h"
+#include "puzzle/blanks.h"
 #include "puzzle/level.h"
 #include "puzzle/shuffle.h"
 
@@ -10,7 +11,7 @@
 void Form1::WriteColumnCaptions(int column)
 {
     for (int row = 1; row <= puzzle::RowCount; ++row)
-        Label1[TileIndex(column, row)]->setText(state_.Prob(column, row).trimmed());
+        Label1[TileIndex(column, row)]->setText(puzzle::WithoutBlanks(state_.Prob(column, row)));
 }
 
 void Form1::WriteAllCaptions()

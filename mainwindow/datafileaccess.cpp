@@ -1,6 +1,8 @@
 // The main window's data-file operations: each failure is shown to the player, and none passes for a success.
 #include "mainwindow/form1.h"
 
+#include "puzzle/selection.h"
+
 bool Form1::GetProblem()
 {
     const puzzle::Selection &selection = state_.selection;
@@ -25,5 +27,8 @@ bool Form1::WriteDataTrue(std::int16_t GT, std::int16_t GL, std::int16_t GS)
 
 bool Form1::WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS)
 {
-    return fileProblems_.Check(file_.WriteDataFalse(GT, GL, GS));
+    // "CLEAR" clears the stages in record order: one sync with the last record's write stores all 300.
+    const bool last = puzzle::RecordNumber(GT, GL, GS) == stagefile::RecordCount;
+    return fileProblems_.Check(
+        file_.WriteDataFalse(GT, GL, GS, last ? stagefile::Sync::BeforeClose : stagefile::Sync::WithALaterWrite));
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/fileproblemreport.h"
 #include "mainwindow/gamestate.h"
 #include "mainwindow/soundcues.h"
+#include "mainwindow/windowpropertywatch.h"
 #include "selectdialog/form1services.h"
 #include "stagefile/stagefile.h"
 #include "widgets/imagecontrol.h"
@@ -64,6 +65,8 @@ public:
     bool GetProblem();
     std::int16_t DataFileCheck(std::int16_t GT, std::int16_t GL, std::int16_t GS) override;
     bool WriteDataTrue(std::int16_t GT, std::int16_t GL, std::int16_t GS);
+    // Only "CLEAR" clears flags, all 300 in record order; the write of the last record is synced, and with it
+    // every one before.
     bool WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS) override;
 
     void Image1_MouseDown(int Index);
@@ -97,5 +100,7 @@ private:
     FileProblemReport fileProblems_;
     QWidget *clientArea_ = nullptr;
     int outerWidthTwips_ = 0;
+    // The window manager may change the frame without moving or resizing the window itself.
+    WindowPropertyWatch frameWatch_{this, [this] { FitClientToOuterWidth(); }};
     Form2 *form2_ = nullptr;
 };

@@ -3,9 +3,9 @@
 
 #include "mainwindow/clientarea.h"
 #include "mainwindow/designgeometry.h"
-#include "mainwindow/statustext.h"
 #include "mainwindow/tilestyle.h"
 #include "puzzle/board.h"
+#include "puzzle/statustext.h"
 #include "selectdialog/form2.h"
 #include "widgets/boxedlabel.h"
 #include "widgets/fonts.h"
@@ -143,12 +143,12 @@ void Form1::BuildMenu()
     QMenu *mnuGame = menuBar()->addMenu(QStringLiteral("GAME"));
     QMenu *mnuType = mnuGame->addMenu(QStringLiteral("Type"));
     for (int i = 0; i < int(mnuTypeSelect.size()); ++i) {
-        mnuTypeSelect[i] = mnuType->addAction(TypeName(std::int16_t(i)));
+        mnuTypeSelect[i] = mnuType->addAction(puzzle::TypeName(std::int16_t(i)));
         connect(mnuTypeSelect[i], &QAction::triggered, this, [this, i] { mnuTypeSelect_Click(i); });
     }
     QMenu *mnuLevel = mnuGame->addMenu(QStringLiteral("Level"));
     for (int i = 0; i < int(mnuLevelSelect.size()); ++i) {
-        mnuLevelSelect[i] = mnuLevel->addAction(LevelName(std::int16_t(i)));
+        mnuLevelSelect[i] = mnuLevel->addAction(puzzle::LevelName(std::int16_t(i)));
         connect(mnuLevelSelect[i], &QAction::triggered, this, [this, i] { mnuLevelSelect_Click(i); });
     }
     mnuStage = mnuGame->addAction(QStringLiteral("Stage"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "puzzle/board.h"
+#include "puzzle/maskcell.h"
 #include "puzzle/random.h"
 #include "puzzle/selection.h"
 #include "stagefile/record.h"
@@ -17,7 +18,7 @@ struct GameState {
     puzzle::Board Prob;
     stagefile::StageRecord ProbRec;
     puzzle::Random random;         // seeded once, at start-up
-    std::array<std::int16_t, puzzle::StageCount + 1> MaskCell{}; // by record number 1..300
+    puzzle::MaskCellTable MaskCell{};                            // by record number 1..300
     std::array<std::int16_t, puzzle::ColumnCount + 1> BtnLeft{}; // by column 1..9
     std::array<std::int16_t, puzzle::ColumnCount + 1> TileLeft{};
 };

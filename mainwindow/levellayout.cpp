@@ -74,15 +74,15 @@ void Form1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     windowHandle()->installEventFilter(this);
+    frameWatch_.Watch(*windowHandle());
     FitClientToOuterWidth();
 }
 
-// The window manager frames the window only after the first show, and may change the frame at any time;
-// the window system reports either as a resize or a move of the native window, even when the widget's
-// own size and place stay as they were, so the widget sees no event of its own.
+// The window manager frames the window only after the first show; the toolkit reports that as a resize
+// of the native window even when its size stays as it was, so the widget sees no event of its own.
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == windowHandle() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    if (watched == windowHandle() && event->type() == QEvent::Resize)
         FitClientToOuterWidth();
     return QMainWindow::eventFilter(watched, event);
 }

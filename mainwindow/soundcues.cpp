@@ -6,6 +6,10 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -35,6 +39,47 @@ struct Mailbox {
     bool stopping = false;
 };
 
+// A sound file opened for the library, and held until the next cue: only a regular file, since the library's
+// own open of a FIFO or a device can block its thread for good. The library opens the file through this
+// opening, so a file put in its place after the check never reaches it.
+class RegularFile {
+public:
+    RegularFile() = default;
+    ~RegularFile() { Close(); }
+    RegularFile(const RegularFile &) = delete;
+    RegularFile &operator=(const RegularFile &) = delete;
+
+    // False, and nothing held, unless path names a regular file that opens for reading.
+    bool Open(const QByteArray &path)
+    {
+        Close();
+        struct stat status;
+        // Checked before the open as well: opening a device may act on it.
+        if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            return false;
+        fd_ = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd_ < 0)
+            return false;
+        if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+            Close();
+            return false;
+        }
+        return true;
+    }
+
+    QByteArray PathForLibrary() const { return "/proc/self/fd/" + QByteArray::number(fd_); }
+
+private:
+    void Close()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+    int fd_ = -1;
+};
+
 // Owned by the worker thread alone; a library call may wait for the sound server.
 class Player {
 public:
@@ -48,6 +93,11 @@ public:
     // would delay the first paint and hold memory in a game that may never sound.
     void Play(const Request &request)
     {
+        if (!file_.Open(request.path)) {
+            // Silent, as a missing file is; the one still playing stops all the same.
+            StopAll();
+            return;
+        }
         if (StartOnce(request) != CA_ERROR_STATE)
             return;
         // The server has gone since the context connected; a new one finds the server again.
@@ -72,10 +122,17 @@ private:
             context_ = NewContext();
         if (context_ == nullptr)
             return CA_ERROR_OOM;
+        StopAll();
+        return ca_context_play(context_, IdOf(request.cue), CA_PROP_MEDIA_FILENAME,
+                               file_.PathForLibrary().constData(), nullptr);
+    }
+
+    void StopAll()
+    {
+        if (context_ == nullptr)
+            return;
         for (Cue cue : AllCues)
             ca_context_cancel(context_, IdOf(cue));
-        return ca_context_play(context_, IdOf(request.cue), CA_PROP_MEDIA_FILENAME,
-                               request.path.constData(), nullptr);
     }
 
     void Drop()
@@ -86,6 +143,7 @@ private:
     }
 
     ca_context *context_;
+    RegularFile file_;
 };
 
 void Serve(std::shared_ptr<Mailbox> mailbox, ca_context *context)

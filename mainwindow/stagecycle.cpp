@@ -1,9 +1,9 @@
 // Start-up and the stage cycle: every stage start reads the stage, shows it, shuffles it, then shows the board.
 #include "mainwindow/form1.h"
 
-#include "mainwindow/maskcell.h"
-#include "mainwindow/statustext.h"
 #include "mainwindow/tilestyle.h"
+#include "puzzle/maskcell.h"
+#include "puzzle/statustext.h"
 #include "selectdialog/form2.h"
 #include "widgets/palette.h"
 
@@ -29,7 +29,7 @@ bool Form1::Form_Load()
     }
     state_.AppPath = appPath_;
     state_.random.Seed(1);
-    state_.MaskCell = MakeMaskCell(state_.random);
+    state_.MaskCell = puzzle::MakeMaskCell(state_.random);
     for (int i = 1; i <= puzzle::ColumnCount; ++i) {
         state_.BtnLeft[i] = std::int16_t(Image1[i - 1]->x());
         state_.TileLeft[i] = std::int16_t(Label1[i - 1]->x());
@@ -62,7 +62,7 @@ void Form1::SetProblem()
     form2_->Label2->setText(QString::number(selection.GS));
     form2_->SetLabel2BackColor(SolvedColour(DataFileCheck(selection.GT, selection.GL, selection.GS)));
 
-    Label3->setText(StatusText(selection.GT, selection.GL, selection.GS));
+    Label3->setText(puzzle::StatusText(selection.GT, selection.GL, selection.GS));
     QPalette statusLook = Label3->palette();
     statusLook.setColor(CaptionRole, QBColor(SolvedColour(DataFileCheck(selection.GT, selection.GL, selection.GS))));
     Label3->setPalette(statusLook);

@@ -70,7 +70,8 @@ row "start-up to first paint" "$startup_game" "$startup_bare" 1.2 - ms
 row "arrow click with repaint" "$(value click_game_ms "$work/play")" "$(value click_bare_ms "$work/play")" 2 0.5 ms
 row "progress picture + dialog shown" "$(value stage_dialog_ms "$work/play")" - - 10 ms
 row "  of which the progress picture" "$(value picture_masking_ms "$work/play")" - - - ms
-row "CLEAR (300 flag writes)" "$(value clear_ms "$work/play")" - - 20 ms
+row "one solve's flag store, synced" "$(value store_solve_ms "$work/play")" - - - ms
+row "CLEAR (300 flag writes, one sync)" "$(value clear_ms "$work/play")" - - 20 ms
 row "MakeAllProblems" "$(value make_all_problems_ms "$work/play")" - - 50 ms
 row "peak memory (VmHWM)" "$hwm_game" "$hwm_bare" 1.2 - kB
 row "instructions, start to first paint" "$ir_game" "$ir_bare" 1.3 - Ir

@@ -4,11 +4,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libcanberra-dev libcanberra-pulse
   fonts-ipafont-gothic fonts-ipafont-mincho
   pulseaudio pulseaudio-utils sox
-  util-linux
+  util-linux strace
   xvfb openbox xdotool x11-utils imagemagick
 )
 

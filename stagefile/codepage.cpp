@@ -15,6 +15,17 @@ constexpr int FieldLength = 2;
 // Digits and blanks, the bytes of most fields, are the same single bytes in the code page as in ASCII.
 bool IsPlain(char16_t c) { return c == u' ' || (c >= u'0' && c <= u'9'); }
 
+bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
+// Whether the field ends in a lead byte whose second byte is missing.
+bool EndsUnfinished(QByteArrayView field)
+{
+    qsizetype i = 0;
+    while (i < field.size())
+        i += IsLeadByte(static_cast<unsigned char>(field[i])) ? 2 : 1;
+    return i > field.size();
+}
+
 // Opening a converter costs far more than a field's conversion, so each thread keeps one of each.
 // Stateless: a lead byte or surrogate left over at the end of one field never joins the next.
 QStringDecoder &Decoder()
@@ -37,9 +48,15 @@ bool CodePageAvailable()
 
 QString DecodeField(QByteArrayView field)
 {
-    QString text = std::all_of(field.begin(), field.end(), [](char byte) { return IsPlain(char16_t(byte)); })
-                       ? QString::fromLatin1(field)
-                       : QString(Decoder().decode(field));
+    QString text;
+    if (std::all_of(field.begin(), field.end(), [](char byte) { return IsPlain(char16_t(byte)); }))
+        text = QString::fromLatin1(field);
+    else if (EndsUnfinished(field))
+        // The converter drops an unfinished character without a trace; its cell would read as empty or as a
+        // shorter valid one.
+        text = QString(Decoder().decode(field.chopped(1))) + QChar(QChar::ReplacementCharacter);
+    else
+        text = QString(Decoder().decode(field));
     if (text.size() < FieldLength)
         text = text.leftJustified(FieldLength, u' ');
     return text;

@@ -3,6 +3,7 @@
 
 #include "codepage.h"
 
+#include "puzzle/blanks.h"
 #include "puzzle/generator.h"
 #include "puzzle/selection.h"
 
@@ -11,15 +12,35 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <cerrno>
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace stagefile {
 
 namespace {
 
+// The path is shortened in its middle: a message box grows with its text, and one taller or wider than the
+// screen puts its buttons out of reach.
+QString ShownPath(const QString &path)
+{
+    constexpr qsizetype Kept = 32; // characters at either end
+    const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (native.size() <= 2 * Kept + 1)
+        return native;
+    qsizetype head = Kept, tail = Kept;
+    if (native[head - 1].isHighSurrogate())
+        --head;
+    if (native[native.size() - tail].isLowSurrogate())
+        --tail;
+    return native.first(head) + QChar(0x2026) + native.last(tail);
+}
+
 QString Quoted(const QString &path)
 {
-    return QStringLiteral("データファイル \"%1\"").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    return QStringLiteral("データファイル \"%1\"").arg(ShownPath(path));
 }
 
 Status NotFound(const QString &path)
@@ -27,12 +48,16 @@ Status NotFound(const QString &path)
     return Status::Failure(QStringLiteral("%1 が見つかりません。").arg(Quoted(path)));
 }
 
+Status NameTooLong(const QString &path)
+{
+    return Status::Failure(QStringLiteral("%1 はパスが長すぎて開けません。").arg(Quoted(path)));
+}
+
+// One arg() for all: a "%1" in the path must not be taken for the next place holder.
 Status TooShort(const QString &path, qint64 size)
 {
     return Status::Failure(QStringLiteral("%1 が短すぎます（%2 バイト必要、%3 バイトしかありません）。")
-                               .arg(Quoted(path))
-                               .arg(CompleteFileSize)
-                               .arg(size));
+                               .arg(Quoted(path), QString::number(CompleteFileSize), QString::number(size)));
 }
 
 Status CannotOpen(const QFile &file)
@@ -50,6 +75,11 @@ Status CannotWrite(const QFile &file)
     return Status::Failure(QStringLiteral("%1 に書き込めません：%2").arg(Quoted(file.fileName()), file.errorString()));
 }
 
+Status CannotSync(const QFile &file, int error)
+{
+    return Status::Failure(QStringLiteral("%1 に書き込めません：%2").arg(Quoted(file.fileName()), qt_error_string(error)));
+}
+
 Status NoCodePage(const QString &path)
 {
     return Status::Failure(QStringLiteral("%1 の文字コード windows-31j をこの環境では変換できません。").arg(Quoted(path)));
@@ -58,7 +88,14 @@ Status NoCodePage(const QString &path)
 Status NoSuchRecord(const QString &path, int n)
 {
     return Status::Failure(
-        QStringLiteral("%1 に記録 %2 はありません（1～%3）。").arg(Quoted(path)).arg(n).arg(RecordCount));
+        QStringLiteral("%1 に記録 %2 はありません（1～%3）。").arg(Quoted(path), QString::number(n), QString::number(RecordCount)));
+}
+
+// The system refuses the name as a whole or one of its parts as too long, whether or not the file exists.
+bool NameTooLongForSystem(const QString &path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) != 0 && errno == ENAMETOOLONG;
 }
 
 // Opens an existing, complete data file for reading and writing; never creates one.
@@ -66,8 +103,11 @@ Status OpenExisting(QFile &file)
 {
     if (!CodePageAvailable())
         return NoCodePage(file.fileName());
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        if (NameTooLongForSystem(file.fileName()))
+            return NameTooLong(file.fileName());
         return file.exists() ? CannotOpen(file) : NotFound(file.fileName());
+    }
     if (file.size() < CompleteFileSize)
         return TooShort(file.fileName(), file.size());
     return Status::Ok();
@@ -80,17 +120,6 @@ Status WriteAt(QFile &file, qint64 offset, const QByteArray &bytes)
     if (!file.seek(offset) || file.write(bytes) != bytes.size() || !file.flush())
         return CannotWrite(file);
     return Status::Ok();
-}
-
-// Only blanks go: any other character a damaged field holds stays and keeps its row from holding.
-QString WithoutBlanks(const QString &text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.sliced(first, last - first);
 }
 
 // Opens the file and reads record n into ProbRec, which keeps what it held on any failure.
@@ -131,7 +160,7 @@ Status StageFile::ReadRecord(int n)
 }
 
 // The record is read and its flag stored within one opening of the file.
-Status StageFile::WriteFlag(int n, std::int16_t Cleared)
+Status StageFile::WriteFlag(int n, std::int16_t Cleared, Sync sync)
 {
     QFile file(path_);
     if (Status read = OpenRecord(file, n, ProbRec_); !read.ok())
@@ -140,6 +169,8 @@ Status StageFile::WriteFlag(int n, std::int16_t Cleared)
     qToLittleEndian<std::int16_t>(Cleared, flag);
     if (Status written = WriteAt(file, RecordOffset(n) + ClearedOffset, QByteArray(flag, 2)); !written.ok())
         return written;
+    if (sync == Sync::BeforeClose && ::fdatasync(file.handle()) != 0)
+        return CannotSync(file, errno);
     // Only a stored flag reaches the buffer, so it never claims what the file does not hold.
     ProbRec_.Cleared = Cleared;
     return Status::Ok();
@@ -151,7 +182,7 @@ Status StageFile::GetProblem(std::int16_t GT, std::int16_t GL, std::int16_t GS, 
         return read;
     for (int c = 1; c <= puzzle::ColumnCount; ++c)
         for (int r = 1; r <= puzzle::RowCount; ++r)
-            Prob(c, r) = WithoutBlanks(ProbRec_.Cell(c, r));
+            Prob(c, r) = puzzle::WithoutBlanks(ProbRec_.Cell(c, r));
     return Status::Ok();
 }
 
@@ -165,12 +196,12 @@ Status StageFile::DataFileCheck(std::int16_t GT, std::int16_t GL, std::int16_t G
 
 Status StageFile::WriteDataTrue(std::int16_t GT, std::int16_t GL, std::int16_t GS)
 {
-    return WriteFlag(puzzle::RecordNumber(GT, GL, GS), Solved);
+    return WriteFlag(puzzle::RecordNumber(GT, GL, GS), Solved, Sync::BeforeClose);
 }
 
-Status StageFile::WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS)
+Status StageFile::WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS, Sync sync)
 {
-    return WriteFlag(puzzle::RecordNumber(GT, GL, GS), NotSolved);
+    return WriteFlag(puzzle::RecordNumber(GT, GL, GS), NotSolved, sync);
 }
 
 Status MakeAllProblems(const QString &path, StageRecord &ProbRec, puzzle::Board &Prob, puzzle::Random &random)

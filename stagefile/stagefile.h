@@ -18,6 +18,10 @@ inline constexpr char DataFileName[] = "TazmirC.DAT";
 // AppPath + "/" + name.
 QString FileInProgramDirectory(const QString &AppPath, const QString &name);
 
+// Whether a flag write goes to the disk before the file is closed, so that it survives a power loss. A run of
+// writes syncs only its last: a sync stores every earlier write of the file with it.
+enum class Sync { BeforeClose, WithALaterWrite };
+
 class StageFile {
 public:
     // ProbRec is the program's one record buffer: every operation leaves the record it read in it.
@@ -34,12 +38,13 @@ public:
     // Reads the record into ProbRec; Cleared is its flag as stored.
     Status DataFileCheck(std::int16_t GT, std::int16_t GL, std::int16_t GS, std::int16_t &Cleared);
     // Read the record into ProbRec, set its flag to -1 or 0 and store it; only bytes 120..121 change.
+    // A solve is always synced.
     Status WriteDataTrue(std::int16_t GT, std::int16_t GL, std::int16_t GS);
-    Status WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS);
+    Status WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS, Sync sync);
 
 private:
     Status ReadRecord(int n);
-    Status WriteFlag(int n, std::int16_t Cleared);
+    Status WriteFlag(int n, std::int16_t Cleared, Sync sync);
 
     QString path_;
     StageRecord &ProbRec_;

@@ -9,7 +9,6 @@ class ImageControl : public QLabel {
 public:
     ImageControl(int index, QWidget *parent = nullptr);
 
-    int Index() const { return index_; }
     void SetPicture(const QPixmap &picture);
 
 signals:

@@ -1,5 +1,5 @@
 // In-process costs of play: an arrow click against the bare window's label changes, the progress picture with
-// the dialog, "CLEAR"'s 300 flag writes and the generator's whole file. Prints one "name milliseconds" line each.
+// the dialog, one solve's flag store, "CLEAR"'s 300 flag writes and the generator's whole file. Prints one "name milliseconds" line each.
 #include "barewindow.h"
 #include "firstpaint.h"
 #include "measures.h"
@@ -161,6 +161,15 @@ void StageDialog(Form1 &form)
     Report("picture_masking_ms", MedianRound([&] { form.PictureMasking(); }));
 }
 
+// One solve's store: the flag read, written and synced to the disk before the file is closed.
+void Store(Form1 &form)
+{
+    Report("store_solve_ms", MedianRound([&] {
+               if (!form.WriteDataTrue(0, 0, 1))
+                   Fail("a solved flag could not be stored");
+           }));
+}
+
 void Clear(Form1 &form)
 {
     Report("clear_ms", MedianRound([&] {
@@ -212,6 +221,7 @@ int main(int argc, char *argv[])
 
     Clicks(form, state);
     StageDialog(form);
+    Store(form);
     Clear(form);
     MakeAll(dir);
     return 0;

@@ -1,5 +1,6 @@
 // Cases that must run in a process of their own, started by e2e_childprocessfaults: a solve ended by SIGKILL,
-// and a data file made read-only before a solve (for an unprivileged user, since mode bits do not stop root).
+// a data file made read-only before a solve (for an unprivileged user, since mode bits do not stop root), and a
+// solve and a "CLEAR" whose system calls the parent traces.
 #include "datafilebytes.h"
 
 #include "tests/mainwindow/windowfixture.h"
@@ -15,6 +16,8 @@ class ChildPlay : public QObject {
 private slots:
     void solveThenKilled();
     void readOnlyBeforeSolve();
+    void solveOnce();
+    void clearAll();
 };
 
 // Tells the parent where the data file lies, then dies without any clean-up right after the solving click.
@@ -48,6 +51,35 @@ void ChildPlay::readOnlyBeforeSolve()
     // Nothing claims the stage solved: the file holds what it held, the solved flag of stage 2 included.
     QCOMPARE(e2e::ReadAll(f.DataFile()), file);
     QCOMPARE(f.form->Label3->palette().color(CaptionRole), QBColor(LightRed));
+}
+
+void ChildPlay::solveOnce()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.SolveTowards(e2e::BoardOfRecord(e2e::GeneratedFile(), 1));
+    QCOMPARE(f.state.selection.GS, std::int16_t(2));
+    QCOMPARE(fixture::StoredFlagBytes(f.DataFile(), 1), QByteArray("\xFF\xFF", 2));
+}
+
+// "CLEAR" as the player gives it: the dialog's button, then its question answered with OK.
+void ChildPlay::clearAll()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    Form2 *dialog = f.form->Dialog();
+    bool cleared = false;
+    f.modals.onOther = [&](QWidget *) {
+        if (cleared)
+            return;
+        cleared = true;
+        dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    };
+    f.form->mnuStage->trigger();
+    QVERIFY(cleared);
+    QCOMPARE(f.modals.boxes.size(), 1);
+    QCOMPARE(e2e::ReadAll(f.DataFile()), e2e::GeneratedFile());
 }
 
 QTEST_MAIN(ChildPlay)

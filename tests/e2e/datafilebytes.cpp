@@ -1,6 +1,7 @@
 // Data files as bytes for the end-to-end cases: the generated file, one record's board, and files on disk.
 #include "datafilebytes.h"
 
+#include "puzzle/blanks.h"
 #include "puzzle/random.h"
 #include "stagefile/stagefile.h"
 
@@ -29,7 +30,7 @@ puzzle::Board BoardOf(const stagefile::StageRecord &record)
     puzzle::Board board;
     for (int c = 1; c <= puzzle::ColumnCount; ++c)
         for (int r = 1; r <= puzzle::RowCount; ++r)
-            board(c, r) = record.Cell(c, r).trimmed();
+            board(c, r) = puzzle::WithoutBlanks(record.Cell(c, r));
     return board;
 }
 

@@ -42,6 +42,21 @@ QByteArray MalformedRowFile()
     return bytes;
 }
 
+// The generated file with record 1 holding in every arrangement, except that the field of (column, row 1)
+// holds the given bytes.
+QByteArray AlwaysHoldingWithField(int column, const QByteArray &field)
+{
+    QByteArray bytes = e2e::GeneratedFile();
+    const puzzle::Board board = fixture::AlwaysHoldingBoard();
+    stagefile::StageRecord record;
+    for (int c = 1; c <= puzzle::ColumnCount; ++c)
+        for (int r = 1; r <= puzzle::RowCount; ++r)
+            record.Cell(c, r) = stagefile::PadField(board(c, r));
+    bytes.replace(0, stagefile::RecordDataLength, stagefile::EncodeRecord(record));
+    bytes.replace(20 + 2 * column, 2, field);
+    return bytes;
+}
+
 } // namespace
 
 class TestDataFileFaults : public QObject {
@@ -53,6 +68,8 @@ private slots:
     void solvedFlagStored();
     void unsolvableBoardPlays_data();
     void unsolvableBoardPlays();
+    void damagedFieldOnItsTile_data();
+    void damagedFieldOnItsTile();
     void fileRemovedWhileRunning();
     void boardHoldingInEveryArrangement();
 };
@@ -120,6 +137,9 @@ void TestDataFileFaults::unsolvableBoardPlays_data()
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("random bytes of full length") << RandomBytes(AllSlots);
     QTest::newRow("row not well formed") << MalformedRowFile();
+    // Read as empty, the lone lead byte would end the row after "1 ＋ 2", which holds.
+    QTest::newRow("lone lead byte in an unused column") << AlwaysHoldingWithField(4, QByteArray("\x20\x81", 2));
+    QTest::newRow("lone lead byte after the result") << AlwaysHoldingWithField(9, QByteArray("\x33\xE0", 2));
 }
 
 void TestDataFileFaults::unsolvableBoardPlays()
@@ -140,6 +160,35 @@ void TestDataFileFaults::unsolvableBoardPlays()
     QCOMPARE(f.state.selection.GS, std::int16_t(1));
     QVERIFY(!f.RowShownHolding(1));
     QCOMPARE(e2e::ReadAll(f.DataFile()), file);
+}
+
+void TestDataFileFaults::damagedFieldOnItsTile_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("tab before a digit") << 1 << QByteArray("\x09\x31", 2) << QStringLiteral("\t1");
+    QTest::newRow("lone lead byte") << 2 << QByteArray("\x20\x81", 2) << QString(QChar(QChar::ReplacementCharacter));
+    QTest::newRow("digit and lone lead byte") << 9 << QByteArray("\x35\xFC", 2)
+                                              << QStringLiteral("5") + QChar(QChar::ReplacementCharacter);
+}
+
+// A tile shows its cell as the board holds it, so what keeps a row from holding can be seen.
+void TestDataFileFaults::damagedFieldOnItsTile()
+{
+    QFETCH(int, column);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, caption);
+    WindowFixture f;
+    QByteArray file = e2e::GeneratedFile();
+    file.replace(20 + 2 * column, 2, field);
+    QVERIFY(e2e::WriteAll(f.DataFile(), file));
+    QVERIFY(f.Start());
+
+    const int row = int(f.Column(column).indexOf(caption)) + 1;
+    QVERIFY2(row > 0, qPrintable(f.Column(column).join(u'|')));
+    QCOMPARE(f.state.Prob(column, row), caption);
+    QVERIFY(!f.RowShownHolding(row));
 }
 
 void TestDataFileFaults::fileRemovedWhileRunning()

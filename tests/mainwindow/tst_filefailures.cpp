@@ -4,6 +4,8 @@
 #include "widgets/palette.h"
 
 #include <QAction>
+#include <QDir>
+#include <QScreen>
 
 class TestFileFailures : public QObject {
     Q_OBJECT
@@ -12,6 +14,8 @@ private slots:
     void solvedFlagThatCannotBeStored();
     void progressPictureStopsAtTheFirstFailure();
     void clearStopsAtTheFirstFailure();
+    void longPathKeepsTheBoxOnScreen_data();
+    void longPathKeepsTheBoxOnScreen();
 };
 
 void TestFileFailures::stageStartWithoutTheFile()
@@ -112,6 +116,56 @@ void TestFileFailures::clearStopsAtTheFirstFailure()
     QVERIFY(f.modals.boxes[0].text.contains(QStringLiteral("TazmirC.DAT")));
     QCOMPARE(f.modals.boxes[1].buttons, QMessageBox::Ok | QMessageBox::Cancel);
     QVERIFY(f.modals.boxes[2].text.contains(QStringLiteral("TazmirC.DAT")));
+}
+
+void TestFileFailures::longPathKeepsTheBoxOnScreen_data()
+{
+    QTest::addColumn<bool>("atStartUp");
+    QTest::newRow("missing at start-up") << true;
+    QTest::newRow("removed during play") << false;
+}
+
+// A path of nearly the system's limit, so that the message, unshortened, would fill many lines.
+void TestFileFailures::longPathKeepsTheBoxOnScreen()
+{
+    QFETCH(bool, atStartUp);
+    QTemporaryDir dir;
+    const QString appPath = dir.path() + u'/' + QStringList(19, QString(200, u'd')).join(u'/');
+    QVERIFY(QDir().mkpath(appPath));
+    const QString dataFile = stagefile::FileInProgramDirectory(appPath, QString::fromLatin1(stagefile::DataFileName));
+    fixture::WriteGeneratedFile(dataFile);
+    if (atStartUp)
+        QVERIFY(QFile::remove(dataFile));
+
+    QList<QRect> boxes, okButtons;
+    QRect screen;
+    ModalAnswerer modals;
+    modals.whileBoxIsUp = [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        boxes << box->frameGeometry();
+        okButtons << QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        screen = box->screen()->availableGeometry();
+    };
+    GameState state;
+    RecordingSound sound;
+    Form1 form(state, sound, appPath);
+    if (atStartUp) {
+        QVERIFY(!form.Form_Load());
+    } else {
+        QVERIFY(form.Form_Load());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QFile::remove(dataFile));
+        form.mnuTypeSelect[1]->trigger();
+    }
+    QCOMPARE(modals.boxes.size(), 1);
+    QVERIFY2(modals.boxes[0].text.contains(QStringLiteral("TazmirC.DAT")), qPrintable(modals.boxes[0].text));
+    QVERIFY2(boxes[0].height() <= screen.height() && boxes[0].width() <= screen.width(),
+             qPrintable(QStringLiteral("box %1 x %2 on a screen of %3 x %4")
+                            .arg(QString::number(boxes[0].width()), QString::number(boxes[0].height()),
+                                 QString::number(screen.width()), QString::number(screen.height()))));
+    QVERIFY2(screen.contains(okButtons[0]), "the box's OK button lies off the screen");
 }
 
 QTEST_MAIN(TestFileFailures)

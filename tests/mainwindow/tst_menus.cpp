@@ -1,8 +1,9 @@
 // The GAME menu through its actions: type and level, the picture switch, and the dialog with its progress picture.
 #include "windowfixture.h"
 
-#include "mainwindow/maskcell.h"
 #include "selectdialog/progresspicture.h"
+#include "tests/puzzle/seedoneorder.h"
+#include "tests/stagefile/samplefile.h"
 #include "widgets/palette.h"
 
 #include <QAction>
@@ -23,9 +24,8 @@ private slots:
     void stageMenuShowsTheDialogModally();
     void progressPicture_data();
     void progressPicture();
-
-private:
-    static int RecordOfCell(const MaskCellTable &MaskCell, int cell);
+    void clearOnTheDataFile_data();
+    void clearOnTheDataFile();
 };
 
 void TestMenus::typeAndLevel_data()
@@ -135,31 +135,33 @@ void TestMenus::stageMenuShowsTheDialogModally()
     QCOMPARE(f.form->Label3->text(), QStringLiteral("[Equal Only] Junior 7"));
 }
 
-int TestMenus::RecordOfCell(const MaskCellTable &MaskCell, int cell)
-{
-    return int(std::find(MaskCell.begin() + 1, MaskCell.end(), cell) - MaskCell.begin());
-}
-
 void TestMenus::progressPicture_data()
 {
-    QTest::addColumn<QList<int>>("solvedCells");
-    QTest::newRow("none solved") << QList<int>();
-    QTest::newRow("the top-left cell") << QList<int>{1};
-    QTest::newRow("a cell in the middle") << QList<int>{128};
-    QTest::newRow("the bottom-right cell, off the photograph") << QList<int>{300};
+    QTest::addColumn<QList<int>>("uncoveredCells");
+    QTest::addColumn<int>("storedFlag");
+    QTest::newRow("none solved") << QList<int>() << int(stagefile::Solved);
+    QTest::newRow("the top-left cell") << QList<int>{1} << int(stagefile::Solved);
+    QTest::newRow("a cell in the middle") << QList<int>{128} << int(stagefile::Solved);
+    QTest::newRow("the bottom-right cell, off the photograph") << QList<int>{300} << int(stagefile::Solved);
     QList<int> all(puzzle::StageCount);
     std::iota(all.begin(), all.end(), 1);
-    QTest::newRow("all solved") << all;
+    QTest::newRow("all solved") << all << int(stagefile::Solved);
+    // Only a flag of 0 covers a cell.
+    QTest::newRow("flag 01 00") << QList<int>{1, 128} << 1;
+    QTest::newRow("flag FE FF") << QList<int>{300, 57} << -2;
 }
 
 void TestMenus::progressPicture()
 {
-    QFETCH(QList<int>, solvedCells);
+    QFETCH(QList<int>, uncoveredCells);
+    QFETCH(int, storedFlag);
 
     WindowFixture f;
     QVERIFY(f.Start());
-    for (int cell : solvedCells)
-        fixture::WriteFlag(f.DataFile(), RecordOfCell(f.state.MaskCell, cell), stagefile::Solved);
+    std::mt19937 engine;
+    const auto order = fixture::SeedOneMaskCell(engine);
+    for (int cell : uncoveredCells)
+        fixture::WriteFlag(f.DataFile(), fixture::RecordOfCell(order, cell), std::int16_t(storedFlag));
     const puzzle::Selection selection = f.state.selection;
 
     Form2 *dialog = f.form->Dialog();
@@ -173,17 +175,81 @@ void TestMenus::progressPicture()
     const QColor back = dialog->Picture1->BackColor();
     // A box reaches one pixel into the next cell, so the first pixel row and column of a cell are its
     // neighbours' too; every other pixel belongs to its cell alone.
-    const bool wholeArea = solvedCells.isEmpty() || solvedCells.size() == puzzle::StageCount;
+    const bool wholeArea = uncoveredCells.isEmpty() || uncoveredCells.size() == puzzle::StageCount;
     for (int y = 0; y < 150; ++y)
         for (int x = 0; x < 200; ++x) {
             if (!wholeArea && (x % 10 == 0 || y % 10 == 0))
                 continue;
             const int cell = (y / 10) * 20 + x / 10 + 1;
             const QColor photoOrBack = x < photo.width() && y < photo.height() ? photo.pixelColor(x, y) : back;
-            const QColor expected = solvedCells.contains(cell) ? photoOrBack : QBColor(Black);
+            const QColor expected = uncoveredCells.contains(cell) ? photoOrBack : QBColor(Black);
             if (area.pixelColor(x, y) != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) of cell %3").arg(x).arg(y).arg(cell)));
         }
+}
+
+void TestMenus::clearOnTheDataFile_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("OK") << "ok" << true;
+    QTest::newRow("Cancel") << "cancel" << false;
+    QTest::newRow("Escape") << "escape" << false;
+}
+
+// "CLEAR" on a played file: OK writes 00 00 into bytes 120..121 of every record and nothing else.
+void TestMenus::clearOnTheDataFile()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, cleared);
+
+    WindowFixture f;
+    QByteArray before = fixture::ReadFile(f.DataFile());
+    static const char *const flags[] = {"\xFF\xFF", "\x00\x00", "\x01\x00"};
+    for (int n = 1; n <= stagefile::RecordCount; ++n) {
+        const qint64 slot = stagefile::RecordOffset(n);
+        before.replace(slot + stagefile::ClearedOffset, 2, QByteArray(flags[n % 3], 2));
+        before.replace(slot + stagefile::RecordDataLength, stagefile::RecordLength - stagefile::RecordDataLength,
+                       QByteArray(stagefile::RecordLength - stagefile::RecordDataLength, '\xA5'));
+    }
+    fixture::WriteFile(f.DataFile(), before);
+    QVERIFY(f.Start());
+
+    Form2 *dialog = f.form->Dialog();
+    f.modals.reply = [answer](QMessageBox *box) {
+        if (answer == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(answer == QLatin1String("ok") ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+    };
+    f.modals.onOther = [dialog](QWidget *) {
+        dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    };
+    f.form->mnuStage->trigger();
+    QCOMPARE(f.modals.boxes.size(), 1);
+    QCOMPARE(f.modals.boxes[0].title, QStringLiteral("全記録の消去"));
+
+    QByteArray expected = before;
+    if (cleared)
+        for (int n = 1; n <= stagefile::RecordCount; ++n)
+            expected.replace(stagefile::RecordOffset(n) + stagefile::ClearedOffset, 2, QByteArray(2, '\0'));
+    const QByteArray after = fixture::ReadFile(f.DataFile());
+    QCOMPARE(after.size(), expected.size());
+    for (qsizetype i = 0; i < after.size(); ++i)
+        if (after[i] != expected[i])
+            QFAIL(qPrintable(QStringLiteral("record %1, byte %2").arg(i / stagefile::RecordLength + 1).arg(i % stagefile::RecordLength)));
+    if (!cleared)
+        return;
+
+    f.modals.onOther = [dialog](QWidget *) { dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); };
+    f.form->mnuStage->trigger();
+    const QImage area = dialog->Picture1->DrawingArea();
+    QCOMPARE(area.size(), QSize(200, 150));
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (area.pixelColor(x, y) != QBColor(Black))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is not black").arg(x).arg(y)));
 }
 
 QTEST_MAIN(TestMenus)

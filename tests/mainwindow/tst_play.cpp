@@ -185,7 +185,9 @@ void TestPlay::solvingByClicks()
 
     bool arrowsHidden = false;
     bool rowsTransparent = false;
+    QByteArray flagWhileBoxIsUp;
     f.modals.whileBoxIsUp = [&] {
+        flagWhileBoxIsUp = fixture::StoredFlagBytes(f.DataFile(), record);
         arrowsHidden = std::all_of(f.form->Image1.begin(), f.form->Image1.end(),
                                    [](const ImageControl *arrow) { return arrow->isHidden(); });
         rowsTransparent = true;
@@ -203,6 +205,8 @@ void TestPlay::solvingByClicks()
     QCOMPARE(box.modality, Qt::ApplicationModal);
     QVERIFY(arrowsHidden);
     QVERIFY(rowsTransparent);
+    // The flag is stored only once the message is closed.
+    QCOMPARE(flagWhileBoxIsUp, QByteArray("\0\0", 2));
     if (soundOn)
         QCOMPARE(f.sound.played.last(),
                  (PlayedCue{Cue::Success, QDir(f.dir.path()).filePath(QStringLiteral("Tatatan.wav"))}));

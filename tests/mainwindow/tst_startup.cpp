@@ -1,22 +1,19 @@
 // Start-up: the state it leaves, the first stage on screen, and a data file it refuses.
 #include "windowfixture.h"
 
-#include "mainwindow/maskcell.h"
-#include "mainwindow/statustext.h"
+#include "tests/puzzle/seedoneorder.h"
 #include "widgets/palette.h"
 
 #include <QRadioButton>
 #include <QScrollBar>
 
 #include <algorithm>
-#include <numeric>
 
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void statusText_data();
-    void statusText();
-    void maskCellIsTheSamePermutationEveryRun();
+    void maskCellIsTheSeedOneOrder();
+    void firstShuffleDrawsAfterTheProgressOrder();
     void designPositionsAreSaved();
     void firstStageIsShownWithItsDialog();
     void solvedColour_data();
@@ -28,42 +25,28 @@ private slots:
     void closingTheWindowEndsTheProgram();
 };
 
-void TestStartup::statusText_data()
+// The start-up seeds the one generator with 1 and draws the progress order from it before anything else.
+void TestStartup::maskCellIsTheSeedOneOrder()
 {
-    QTest::addColumn<int>("GT");
-    QTest::addColumn<int>("GL");
-    QTest::addColumn<int>("GS");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("first") << 0 << 0 << 1 << "[Equal Only] Junior 1";
-    QTest::newRow("senior") << 0 << 1 << 17 << "[Equal Only] Senior 17";
-    QTest::newRow("last") << 1 << 2 << 50 << "[Various] Expert 50";
+    WindowFixture f;
+    QVERIFY(f.Start());
+    std::mt19937 engine;
+    const auto expected = fixture::SeedOneMaskCell(engine);
+    for (int n = 0; n <= puzzle::StageCount; ++n)
+        QVERIFY2(f.state.MaskCell[n] == expected[n], qPrintable(QStringLiteral("record %1").arg(n)));
 }
 
-void TestStartup::statusText()
+// The first shuffle takes the 2001st to 2005th numbers of the one generator. Stage 1 of the seed-1 file,
+// turned by those counts (2, 3, 5, 1, 4), fails in row 1 (0 ÷ 3 ＝ 9), so the first attempt is the last;
+// the counters of the columns Junior leaves out keep their design caption.
+void TestStartup::firstShuffleDrawsAfterTheProgressOrder()
 {
-    QFETCH(int, GT);
-    QFETCH(int, GL);
-    QFETCH(int, GS);
-    QFETCH(QString, expected);
-    QCOMPARE(StatusText(std::int16_t(GT), std::int16_t(GL), std::int16_t(GS)), expected);
-}
-
-void TestStartup::maskCellIsTheSamePermutationEveryRun()
-{
-    WindowFixture first;
-    QVERIFY(first.Start());
-    WindowFixture second;
-    QVERIFY(second.Start());
-
-    const MaskCellTable &MaskCell = first.state.MaskCell;
-    QCOMPARE(MaskCell[0], std::int16_t(0));
-    MaskCellTable sorted = MaskCell;
-    std::sort(sorted.begin() + 1, sorted.end());
-    MaskCellTable identity{};
-    std::iota(identity.begin() + 1, identity.end(), std::int16_t(1));
-    QVERIFY(sorted == identity);
-    QVERIFY(MaskCell != identity);
-    QVERIFY(MaskCell == second.state.MaskCell);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    const QStringList counts(f.form->Label2.begin(), f.form->Label2.end());
+    QCOMPARE(counts, QStringList({"2", "3", "5", "Label2", "Label2", "Label2", "Label2", "1", "4"}));
+    QCOMPARE(f.Column(1), QStringList({"0", "1", "3", "0", "1"}));
+    QCOMPARE(f.Column(9), QStringList({"9", "3", "1", "0", "1"}));
 }
 
 void TestStartup::designPositionsAreSaved()

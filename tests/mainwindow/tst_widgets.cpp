@@ -168,7 +168,6 @@ void TestWidgets::imageControlTakesItsPicturesSize()
     control.resize(5, 5);
     control.SetPicture(Checkered(QSize(39, 20)));
     QCOMPARE(control.size(), QSize(39, 20));
-    QCOMPARE(control.Index(), 4);
 }
 
 void TestWidgets::imageControlReportsEveryButton_data()

@@ -39,7 +39,7 @@ public:
     void Play(Cue cue, const QString &file) override { played.append({cue, file}); }
 };
 
-// Answers every modal window the code under test opens: message boxes are recorded and closed with OK;
+// Answers every modal window the code under test opens: message boxes are recorded and answered by reply;
 // any other modal window is handed to onOther, which must close it. onOther runs outside the timer's own
 // call, so the boxes that it opens in turn are answered as well.
 class ModalAnswerer {
@@ -54,6 +54,7 @@ public:
     QList<Box> boxes;
     std::function<void(QWidget *)> onOther;
     std::function<void()> whileBoxIsUp;
+    std::function<void(QMessageBox *)> reply = [](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); };
 
     ModalAnswerer()
     {
@@ -72,7 +73,7 @@ private:
             boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->windowModality()});
             if (whileBoxIsUp)
                 whileBoxIsUp();
-            box->button(QMessageBox::Ok)->click();
+            reply(box);
         } else if (onOther && !handingOver_) {
             handingOver_ = true;
             QTimer::singleShot(0, modal, [this, modal] {

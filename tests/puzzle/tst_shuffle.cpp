@@ -39,6 +39,28 @@ Board GeneratedBoard(int GL)
     return board;
 }
 
+using Counts = std::array<std::int16_t, puzzle::ColumnCount + 1>;
+
+// One attempt re-drawn by hand: one number per column in use, ascending, up Int(5r + 1) times.
+void RedrawAttempt(Board &board, const Columns &columns, Random &random, Counts &counts)
+{
+    for (int c : columns) {
+        counts[c] = std::int16_t(int(5.0 * random.Next()) + 1);
+        for (int k = 0; k < counts[c]; ++k)
+            puzzle::TurnColumn(board, {c, puzzle::Direction::Up});
+    }
+}
+
+// Whether the seed's first attempt moves the board: only then does a repeat show where it starts from.
+bool FirstAttemptMoves(const Board &board, const Columns &columns, std::uint32_t seed)
+{
+    Board moved = board;
+    Random random(seed);
+    Counts counts{};
+    RedrawAttempt(moved, columns, random, counts);
+    return moved != board;
+}
+
 void VerifyDrawsLeftAlike(Random &a, Random &b)
 {
     for (int i = 0; i < 3; ++i)
@@ -72,7 +94,7 @@ void TestShuffle::drawsAndTurns_data()
     QTest::newRow("repeated from the present arrangement") << 0 << Columns{1, 2, 3, 8, 9} << PairedColumnsBoard() << 2;
 }
 
-// Each seed's shuffle is re-drawn by hand: one number per column in use, ascending, up Int(5r + 1) times.
+// The first seed that gives the attempts a case needs is re-drawn by hand.
 void TestShuffle::drawsAndTurns()
 {
     QFETCH(int, GL);
@@ -85,20 +107,16 @@ void TestShuffle::drawsAndTurns()
         Board shuffled = board;
         Random random(seed);
         const puzzle::ShuffleOutcome outcome = puzzle::Shuffle(shuffled, GL, random);
-        if (outcome.attempts < leastAttempts)
+        if (outcome.attempts < leastAttempts || (leastAttempts > 1 && !FirstAttemptMoves(board, columns, seed)))
             continue;
         seen = true;
 
         Board expected = board;
         Random redraw(seed);
-        std::array<std::int16_t, puzzle::ColumnCount + 1> lastCounts{};
+        Counts lastCounts{};
         for (int attempt = 1; attempt <= outcome.attempts; ++attempt) {
             QVERIFY2(attempt == 1 || RowsHolding(expected) == puzzle::RowCount, "shuffled again though a row failed");
-            for (int c : columns) {
-                lastCounts[c] = std::int16_t(int(5.0 * redraw.Next()) + 1);
-                for (int k = 0; k < lastCounts[c]; ++k)
-                    puzzle::TurnColumn(expected, {c, puzzle::Direction::Up});
-            }
+            RedrawAttempt(expected, columns, redraw, lastCounts);
         }
         QCOMPARE(shuffled, expected);
         QCOMPARE(outcome.RotCount, lastCounts);

@@ -124,6 +124,7 @@ bool Session::Start(WindowManager manager)
     windowManagerDir_ = std::make_unique<QTemporaryDir>();
     if (!windowManagerDir_->isValid() || !WriteWindowManagerConfig(DefaultTheme))
         return Fail(QStringLiteral("cannot write the window manager's configuration"));
+    theme_ = DefaultTheme;
     const QDir configured(windowManagerDir_->path());
     const QString wideTheme = configured.filePath(QStringLiteral("data/themes/%1/openbox-3").arg(QLatin1String(WideBorderTheme)));
     QFile themerc(QDir(wideTheme).filePath(QStringLiteral("themerc")));
@@ -163,8 +164,11 @@ bool Session::WriteWindowManagerConfig(const char *theme) const
 
 bool Session::SetFrameTheme(const char *theme)
 {
+    if (theme_ == theme)
+        return true;
     if (!windowManagerDir_ || !WriteWindowManagerConfig(theme))
         return false;
+    theme_ = theme;
     const QMargins before = FrameExtents(mainWindow_);
     Tool(QStringLiteral("openbox"), {QStringLiteral("--reconfigure")});
     return PollUntil([&] { return FrameExtents(mainWindow_) != before; });
@@ -274,6 +278,15 @@ QMargins Session::FrameExtents(const WindowId &window) const
     // The property lists left, right, top, bottom.
     return QMargins(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(),
                     match.captured(4).toInt());
+}
+
+bool Session::OpenGameMenu() const
+{
+    // The title's place from the top-left corner of the main window's client, which the menu bar starts.
+    const QPoint gameMenuTitle(20, 10);
+    const qsizetype before = GameWindows().size();
+    Click(ClientGeometry(mainWindow_).topLeft() + gameMenuTitle);
+    return PollUntil([&] { return GameWindows().size() == before + 1; });
 }
 
 int Session::OuterWidth(const WindowId &window) const

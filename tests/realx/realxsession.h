@@ -56,6 +56,8 @@ public:
     QRect ClientGeometry(const WindowId &window) const;
     // _NET_FRAME_EXTENTS (left, top, right, bottom), or null margins when the window has none.
     QMargins FrameExtents(const WindowId &window) const;
+    // Clicks the GAME menu's title in the main window's menu bar; true once its menu has opened.
+    bool OpenGameMenu() const;
     // Client width plus the frame's left and right.
     int OuterWidth(const WindowId &window) const;
 
@@ -78,7 +80,8 @@ public:
     // Openbox draws every frame in this theme, whose borders are 4 px wider than the default's.
     static constexpr const char *WideBorderTheme = "TazmirWideBorder";
     static constexpr const char *DefaultTheme = "Clearlooks";
-    // Switches openbox to another theme on the fly; true once the main window's frame has changed.
+    // Switches openbox to a theme on the fly; true once the main window's frame has changed, or at once when
+    // the theme is the one in use.
     bool SetFrameTheme(const char *theme);
 
 private:
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<QTemporaryDir> windowManagerDir_;
     std::unique_ptr<QTemporaryDir> programDir_;
     QString display_;
+    QByteArray theme_;
     WindowId mainWindow_;
     QString error_;
     QByteArray gameOutput_;

@@ -1,4 +1,5 @@
-// The main window on a real X server under openbox: its outer width as the level, the place and the frame change.
+// The main window on a real X server under openbox: its outer width as the level, the place and the frame
+// change; black borders whatever the caption colour; the arrows while a failed store is told.
 #include "realxsession.h"
 
 #include "mainwindow/designgeometry.h"
@@ -20,9 +21,6 @@ namespace {
 
 // The outer width that each level lays the window out to, frame included.
 constexpr int OuterWidthOfLevel[] = {238, 314, 390};
-
-// Where the GAME menu's title lies in the menu bar, from the client area's top-left corner.
-constexpr QPoint GameMenuTitle(20, 10);
 
 const QColor Black(0, 0, 0);
 const QColor Yellow(255, 255, 0);
@@ -114,26 +112,18 @@ void RealMainWindow::initTestCase()
     QVERIFY2(x_->Start(), qPrintable(x_->Error()));
 }
 
-
-void RealMainWindow::cleanup()
-{
-    if (x_->FrameExtents(x_->MainWindow()).left() != 1)
-        QVERIFY(x_->SetFrameTheme(Session::DefaultTheme));
-}
+void RealMainWindow::cleanup() { QVERIFY(x_->SetFrameTheme(Session::DefaultTheme)); }
 
 bool RealMainWindow::MenusClosed() const { return x_->GameWindows() == QList<realx::WindowId>{x_->MainWindow()}; }
 
 void RealMainWindow::ChooseLevel(int level)
 {
-    const auto openMenus = [this] { return x_->GameWindows().size(); };
-    const qsizetype before = openMenus();
-    x_->Click(x_->ClientGeometry(x_->MainWindow()).topLeft() + GameMenuTitle);
-    QVERIFY2(PollUntil([&] { return openMenus() == before + 1; }), "the GAME menu does not open");
+    QVERIFY2(x_->OpenGameMenu(), "the GAME menu does not open");
     // Type, then Level; its submenu opens on its first item.
     x_->Key(QStringLiteral("Down"));
     x_->Key(QStringLiteral("Down"));
     x_->Key(QStringLiteral("Right"));
-    QVERIFY2(PollUntil([&] { return openMenus() == before + 2; }), "the Level menu does not open");
+    QVERIFY2(PollUntil([this] { return x_->GameWindows().size() == 3; }), "the Level menu does not open");
     for (int i = 0; i < level; ++i)
         x_->Key(QStringLiteral("Down"));
     x_->Key(QStringLiteral("Return"));
@@ -180,7 +170,7 @@ int RealMainWindow::SettledOuterWidth(int expected) const
 void RealMainWindow::outerWidthFollowsLevelAndFrame_data()
 {
     QTest::addColumn<QList<Step>>("steps");
-    QTest::newRow("at the first paint") << QList<Step>{};
+    QTest::newRow("at start-up") << QList<Step>{};
     QTest::newRow("Junior to Senior") << QList<Step>{Step::Senior};
     QTest::newRow("Junior to Expert") << QList<Step>{Step::Expert};
     QTest::newRow("Senior, Expert, back to Junior") << QList<Step>{Step::Senior, Step::Expert, Step::Junior};

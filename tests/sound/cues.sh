@@ -111,7 +111,8 @@ done
 click_ms=$(length_of "$sounds/giii.wav")
 fanfare_ms=$(length_of "$sounds/Tatatan.wav")
 TOLERANCE_MS=30
-mkdir "$work/none" "$work/broken"
+mkdir "$work/none" "$work/broken" "$work/fifo"
+mkfifo "$work/fifo/giii.wav"
 : >"$work/broken/giii.wav"
 { printf 'RIFF\x24\x00\x00\x00WAVEfmt '; head -c 200 /dev/urandom; } >"$work/broken/Tatatan.wav"
 
@@ -161,6 +162,18 @@ for cue in click success; do
 done
 sleep 0.4
 play click on "$sounds"
+sleep 0.6
+recording_check click
+player_stop
+
+case_name=a_fifo_is_silent_and_the_next_cue_plays
+player_start
+recording_start
+play click on "$work/fifo"
+sleep 0.3
+rm "$work/fifo/giii.wav"
+cp "$sounds/giii.wav" "$work/fifo/giii.wav"
+play click on "$work/fifo"
 sleep 0.6
 recording_check click
 player_stop

@@ -9,7 +9,9 @@
 #include <QTest>
 
 #include <functional>
+#include <cerrno>
 #include <grp.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,7 +60,7 @@ Status Run(Operation operation, const QString &path, std::int16_t GT, std::int16
     case Operation::GetProblem: return file.GetProblem(GT, GL, GS, state.Prob);
     case Operation::DataFileCheck: return file.DataFileCheck(GT, GL, GS, state.Cleared);
     case Operation::WriteDataTrue: return file.WriteDataTrue(GT, GL, GS);
-    case Operation::WriteDataFalse: return file.WriteDataFalse(GT, GL, GS);
+    case Operation::WriteDataFalse: return file.WriteDataFalse(GT, GL, GS, stagefile::Sync::BeforeClose);
     }
     return Status::Ok();
 }
@@ -104,7 +106,20 @@ std::optional<QString> RunAsNobody(const std::function<QString()> &job)
     return QString::fromUtf8(answer.mid(1));
 }
 
+// While set, every sync of this program fails as a failing disk makes it fail.
+int failingSyncError = 0;
+
 } // namespace
+
+// Takes the place of the C library's: the code under test is linked into this program and calls this one.
+extern "C" int fdatasync(int fd)
+{
+    if (failingSyncError != 0) {
+        errno = failingSyncError;
+        return -1;
+    }
+    return ::syscall(SYS_fdatasync, fd) == 0 ? 0 : -1;
+}
 
 Q_DECLARE_METATYPE(Operation)
 
@@ -114,36 +129,45 @@ class TestBadFiles : public QObject {
 private slots:
     void badFile_data();
     void badFile();
+    void nameTooLong_data();
+    void nameTooLong();
     void recordOutOfRange_data();
     void recordOutOfRange();
     void unwritableFile_data();
     void unwritableFile();
+    void syncFails_data();
+    void syncFails();
 };
 
 void TestBadFiles::badFile_data()
 {
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<QString>("condition");
+    QTest::addColumn<QString>("folder"); // where the data file lies, inside a fresh temporary folder
 
-    for (const char *condition : {"missing", "empty", "one byte short", "a folder"})
-        for (Operation operation : AllOperations)
-            QTest::addRow("%s, %s", condition, Name(operation)) << operation << QString(condition);
+    for (const char *folder : {"", "place holders %1 %2 %3"})
+        for (const char *condition : {"missing", "empty", "one byte short", "a folder"})
+            for (Operation operation : AllOperations)
+                QTest::addRow("%s, %s%s", condition, Name(operation), *folder ? ", in a folder with %1 in its name" : "")
+                    << operation << QString(condition) << QString(folder);
 }
 
 void TestBadFiles::badFile()
 {
     QFETCH(Operation, operation);
     QFETCH(QString, condition);
+    QFETCH(QString, folder);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(stagefile::DataFileName);
+    QVERIFY(QDir(dir.path()).mkpath(dir.filePath(folder)));
+    const QString path = QDir(dir.filePath(folder)).filePath(stagefile::DataFileName);
     QString expected;
     QByteArray content;
     if (condition == "missing") {
         expected = Named(path) + " が見つかりません。";
     } else if (condition == "a folder") {
-        QVERIFY(QDir(dir.path()).mkdir(stagefile::DataFileName));
+        QVERIFY(QDir(dir.filePath(folder)).mkdir(stagefile::DataFileName));
         expected = Named(path) + " を読み書き用に開けません：";
     } else {
         content = fixture::SampleFileBytes().left(condition == "empty" ? 0 : stagefile::CompleteFileSize - 1);
@@ -165,6 +189,38 @@ void TestBadFiles::badFile()
         QVERIFY2(!QFileInfo::exists(path), "a missing data file was created");
     else if (condition != "a folder")
         QCOMPARE(fixture::ReadFile(path), content);
+}
+
+void TestBadFiles::nameTooLong_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("below"); // the part of the path below a fresh temporary folder
+
+    const QString component(200, u'd');
+    QStringList components(25, component); // over 4,096 bytes in all
+    for (Operation operation : AllOperations) {
+        QTest::addRow("one part too long, %s", Name(operation)) << operation << QString(300, u'p') + "/TazmirC.DAT";
+        QTest::addRow("whole path too long, %s", Name(operation)) << operation << components.join(u'/') + "/TazmirC.DAT";
+    }
+}
+
+// The file may exist: the system cannot tell, so the message says the path is too long, not that it is missing;
+// and the path is shortened in the middle, so the message stays a few lines long.
+void TestBadFiles::nameTooLong()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QString, below);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(below);
+    Leftovers state;
+    const Status status = Run(operation, path, 0, 0, 1, state);
+    QVERIFY(!status.ok());
+    const QString message = status.message();
+    QVERIFY2(message.startsWith(QStringLiteral("データファイル \"") + dir.path()), qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral("/TazmirC.DAT\" はパスが長すぎて開けません。")), qPrintable(message));
+    QVERIFY2(message.contains(QChar(0x2026)) && message.size() < 120, qPrintable(message));
+    VerifyUntouched(state);
 }
 
 void TestBadFiles::recordOutOfRange_data()
@@ -193,7 +249,8 @@ void TestBadFiles::recordOutOfRange()
     QFETCH(int, record);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(stagefile::DataFileName);
+    QVERIFY(QDir(dir.path()).mkdir("%1 and %2"));
+    const QString path = dir.filePath(QStringLiteral("%1 and %2/") + stagefile::DataFileName);
     // Longer than 300 records, so a record past the last would still find bytes to read.
     const QByteArray content = fixture::SampleFileBytes() + fixture::SampleSlot(1);
     fixture::WriteFile(path, content);
@@ -244,6 +301,34 @@ void TestBadFiles::unwritableFile()
     const QString expected = Named(path) + " を読み書き用に開けません：";
     QVERIFY2(message->startsWith(expected) && message->size() > expected.size(), qPrintable(*message));
     QCOMPARE(fixture::ReadFile(path), content);
+}
+
+void TestBadFiles::syncFails_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::newRow("WriteDataTrue") << Operation::WriteDataTrue;
+    QTest::newRow("WriteDataFalse") << Operation::WriteDataFalse;
+}
+
+// A flag that may not have reached the disk is reported like one that could not be written, and the buffer
+// keeps the flag as read.
+void TestBadFiles::syncFails()
+{
+    QFETCH(Operation, operation);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(stagefile::DataFileName);
+    QByteArray content = fixture::SampleFileBytes();
+    content[stagefile::ClearedOffset] = 1; // record 1's flag reads 1, neither of the two that may be written
+    fixture::WriteFile(path, content);
+    Leftovers state;
+    failingSyncError = EIO;
+    const Status status = Run(operation, path, 0, 0, 1, state);
+    failingSyncError = 0;
+
+    QVERIFY(!status.ok());
+    QCOMPARE(status.message(), Named(path) + QStringLiteral(" に書き込めません：") + qt_error_string(EIO));
+    QCOMPARE(state.ProbRec.Cleared, std::int16_t(1));
 }
 
 QTEST_APPLESS_MAIN(TestBadFiles)

@@ -7,20 +7,12 @@
 #include "puzzle/selection.h"
 #include "stagefile/stagefile.h"
 
-#include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using stagefile::StageRecord;
-
-namespace {
-
-QByteArray Sha256(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-} // namespace
 
 class TestMakeAllProblems : public QObject {
     Q_OBJECT
@@ -70,15 +62,23 @@ void TestMakeAllProblems::seedOneGivesTheSameFile_data()
     QTest::newRow("new file") << QByteArray();
     QTest::newRow("over a played file") << fixture::SampleFileBytes();
     QTest::newRow("over a damaged file") << QByteArray(stagefile::RecordCount * stagefile::RecordLength, '\xFF');
+    // Records are overwritten one by one, never by emptying the file first.
+    QTest::newRow("over a longer file") << fixture::SampleFileBytes() + QByteArray("beyond record 300");
 }
 
 void TestMakeAllProblems::seedOneGivesTheSameFile()
 {
     QFETCH(QByteArray, before);
 
+    const qsizetype recordsLength = stagefile::RecordCount * stagefile::RecordLength;
     const QByteArray file = MakeFile(before);
-    QCOMPARE(file.size(), stagefile::RecordCount * stagefile::RecordLength);
-    QCOMPARE(Sha256(file), QByteArray(fixture::SeedOneFileSha256));
+    QCOMPARE(file.size(), std::max(recordsLength, before.size()));
+    const QString mismatch = fixture::SeedOneFileMismatch(file.left(recordsLength));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(file.mid(recordsLength), before.mid(recordsLength));
+    // The boards written out as text, which a mismatch shows, are this file's.
+    const QString differing = fixture::FirstDifferingRecord(file);
+    QVERIFY2(differing.isEmpty(), qPrintable(differing));
 }
 
 void TestMakeAllProblems::everyRecordFitToPlay()

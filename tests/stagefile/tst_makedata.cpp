@@ -2,7 +2,6 @@
 #include "goldendata.h"
 #include "samplefile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,11 +16,6 @@ int RunMakeData(const QStringList &arguments)
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         qFatal("makedata did not finish");
     return process.exitCode();
-}
-
-QByteArray Sha256Of(const QString &path)
-{
-    return QCryptographicHash::hash(fixture::ReadFile(path), QCryptographicHash::Sha256).toHex();
 }
 
 } // namespace
@@ -41,7 +35,8 @@ void TestMakeData::keepsAnExistingFile()
     QTemporaryDir dir;
     const QString path = dir.filePath("TazmirC.DAT");
     QCOMPARE(RunMakeData({"--keep-existing", path}), 0);
-    QCOMPARE(Sha256Of(path), QByteArray(fixture::SeedOneFileSha256));
+    const QString mismatch = fixture::SeedOneFileMismatch(fixture::ReadFile(path));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
     QByteArray played = fixture::ReadFile(path);
     played.replace(stagefile::RecordOffset(5) + stagefile::ClearedOffset, 2, QByteArray("\xFF\xFF", 2));
@@ -59,7 +54,8 @@ void TestMakeData::replacesWithoutKeep()
     fixture::WriteFile(path, fixture::SampleFileBytes());
 
     QCOMPARE(RunMakeData({path}), 0);
-    QCOMPARE(Sha256Of(path), QByteArray(fixture::SeedOneFileSha256));
+    const QString mismatch = fixture::SeedOneFileMismatch(fixture::ReadFile(path));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"TazmirC.DAT"});
 }
 

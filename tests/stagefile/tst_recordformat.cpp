@@ -61,22 +61,29 @@ void TestRecordFormat::fieldEncoding()
 void TestRecordFormat::damagedFieldsDecode_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("lead byte and blank") << QByteArray("\x81\x20", 2);
-    QTest::newRow("lead byte last") << QByteArray("\x35\x81", 2);
-    QTest::newRow("unassigned") << QByteArray("\xFF\xFF", 2);
-    QTest::newRow("zeros") << QByteArray("\x00\x00", 2);
-    QTest::newRow("half-width katakana") << QByteArray("\xB1\xB2", 2);
+    const QChar unassigned(0x1A), unfinished(QChar::ReplacementCharacter);
+    QTest::newRow("lead byte and blank") << QByteArray("\x81\x20", 2) << QString(unassigned) + u' ';
+    QTest::newRow("digit, lead byte last") << QByteArray("\x35\x81", 2) << QString(u'5') + unfinished;
+    QTest::newRow("unassigned") << QByteArray("\xFF\xFF", 2) << QString(2, unassigned);
+    QTest::newRow("zeros") << QByteArray("\x00\x00", 2) << QString(2, QChar(0));
+    QTest::newRow("half-width katakana") << QByteArray("\xB1\xB2", 2) << QStringLiteral("\uFF71\uFF72");
+    QTest::newRow("tab before a digit") << QByteArray("\x09\x31", 2) << QStringLiteral("\t1");
+    // Every lead byte of the code page, alone after a blank.
+    for (int lead = 0x81; lead <= 0xFC; ++lead)
+        if (lead <= 0x9F || lead >= 0xE0)
+            QTest::addRow("blank, lone lead byte %02X", lead) << QByteArray(" ") + char(lead) << QString(u' ') + unfinished;
 }
 
-// Damaged bytes are read as they are: the field still gives a text of its own two characters or fewer.
+// Damaged bytes are read as they are: the field gives two characters of its own, never an empty or a shorter
+// valid cell.
 void TestRecordFormat::damagedFieldsDecode()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
 
-    const QString text = stagefile::DecodeField(bytes);
-    QVERIFY(text.size() == 2);
-    QVERIFY2(text.trimmed() != QString(), "a damaged field must not read as an empty cell");
+    QCOMPARE(stagefile::DecodeField(bytes), text);
 }
 
 void TestRecordFormat::fieldsConvertApart_data()

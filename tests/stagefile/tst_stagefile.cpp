@@ -169,7 +169,7 @@ void TestStageFile::flags()
     };
     for (const Step &step : {Step{true, "\xFF\xFF", stagefile::Solved}, Step{false, "\x00\x00", stagefile::NotSolved}}) {
         const stagefile::Status written = step.solved ? file.WriteDataTrue(stage.GT, stage.GL, stage.GS)
-                                                      : file.WriteDataFalse(stage.GT, stage.GL, stage.GS);
+                                                      : file.WriteDataFalse(stage.GT, stage.GL, stage.GS, stagefile::Sync::BeforeClose);
         QVERIFY(written.ok());
         QCOMPARE(fixture::ReadFile(path_), WithFlag(original, n, step.bytes));
         expected.Cleared = step.flag;
@@ -209,7 +209,7 @@ void TestStageFile::damagedCellsAreNeverRewritten()
 
     QVERIFY(file.WriteDataTrue(0, 0, n).ok());
     QCOMPARE(fixture::ReadFile(path_), WithFlag(damaged, n, "\xFF\xFF"));
-    QVERIFY(file.WriteDataFalse(0, 0, n).ok());
+    QVERIFY(file.WriteDataFalse(0, 0, n, stagefile::Sync::BeforeClose).ok());
     QCOMPARE(fixture::ReadFile(path_), WithFlag(damaged, n, "\x00\x00"));
 }
 

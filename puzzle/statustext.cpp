@@ -1,24 +1,26 @@
 // The texts of the status line.
-#include "mainwindow/statustext.h"
+#include "statustext.h"
 
-#include "puzzle/selection.h"
+#include "selection.h"
 
 #include <QtGlobal>
 
 #include <array>
 
+namespace puzzle {
+
 QString TypeName(std::int16_t GT)
 {
-    static const std::array<QString, puzzle::TypeCount> names = {QStringLiteral("Equal Only"), QStringLiteral("Various")};
-    Q_ASSERT(GT >= 0 && GT < puzzle::TypeCount);
+    static const std::array<QString, TypeCount> names = {QStringLiteral("Equal Only"), QStringLiteral("Various")};
+    Q_ASSERT(GT >= 0 && GT < TypeCount);
     return names[GT];
 }
 
 QString LevelName(std::int16_t GL)
 {
-    static const std::array<QString, puzzle::LevelCount> names = {QStringLiteral("Junior"), QStringLiteral("Senior"),
+    static const std::array<QString, LevelCount> names = {QStringLiteral("Junior"), QStringLiteral("Senior"),
                                                                   QStringLiteral("Expert")};
-    Q_ASSERT(GL >= 0 && GL < puzzle::LevelCount);
+    Q_ASSERT(GL >= 0 && GL < LevelCount);
     return names[GL];
 }
 
@@ -26,3 +28,5 @@ QString StatusText(std::int16_t GT, std::int16_t GL, std::int16_t GS)
 {
     return QStringLiteral("[%1] %2 %3").arg(TypeName(GT), LevelName(GL)).arg(GS);
 }
+
+} // namespace puzzle

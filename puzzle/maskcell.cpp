@@ -1,23 +1,25 @@
 // The order in which the progress picture gives its cells to the stages.
-#include "mainwindow/maskcell.h"
+#include "maskcell.h"
 
 #include <cmath>
 #include <numeric>
 #include <utility>
+
+namespace puzzle {
 
 namespace {
 
 constexpr int SwapCount = 1000;
 
 // Int(300 r + 1), taken exactly in double precision so that it always lies in 1..300.
-int DrawRecordNumber(puzzle::Random &random)
+int DrawRecordNumber(Random &random)
 {
-    return static_cast<int>(std::floor(double(puzzle::StageCount) * double(random.Next()) + 1.0));
+    return static_cast<int>(std::floor(double(StageCount) * double(random.Next()) + 1.0));
 }
 
 } // namespace
 
-MaskCellTable MakeMaskCell(puzzle::Random &random)
+MaskCellTable MakeMaskCell(Random &random)
 {
     MaskCellTable MaskCell{};
     std::iota(MaskCell.begin() + 1, MaskCell.end(), std::int16_t(1));
@@ -28,3 +30,5 @@ MaskCellTable MakeMaskCell(puzzle::Random &random)
     }
     return MaskCell;
 }
+
+} // namespace puzzle
