@@ -2,15 +2,16 @@
 #include "selectdialog/form2.h"
 
 #include "widgets/fonts.h"
+#include "widgets/framecontrol.h"
+#include "widgets/hscrollbar.h"
 #include "widgets/palette.h"
 
-#include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
 namespace {
 
@@ -39,9 +40,9 @@ Control *Place(Control *control, const char *name, const QRect &geometry)
     return control;
 }
 
-QGroupBox *MakeFrame(const char *name, const char *caption, const QRect &geometry, const QFont &font, QWidget *form)
+FrameControl *MakeFrame(const char *name, const char *caption, const QRect &geometry, const QFont &font, QWidget *form)
 {
-    auto *frame = Place(new QGroupBox(QString::fromLatin1(caption), form), name, geometry);
+    auto *frame = Place(new FrameControl(QString::fromLatin1(caption), form), name, geometry);
     frame->setFont(font);
     return frame;
 }
@@ -50,19 +51,24 @@ QGroupBox *MakeFrame(const char *name, const char *caption, const QRect &geometr
 // and a click on the button already selected toggles nothing, so it runs nothing.
 template <std::size_t N>
 std::array<QRadioButton *, N> MakeOptionGroup(const std::array<OptionDesign, N> &design, const QFont &font,
-                                              QGroupBox *frame, Form2 *dialog, void (Form2::*handler)(int))
+                                              FrameControl *frame, Form2 *dialog, void (Form2::*handler)(int))
 {
     std::array<QRadioButton *, N> buttons{};
     for (std::size_t i = 0; i < N; ++i) {
         auto *button = Place(new QRadioButton(QString::fromLatin1(design[i].caption), frame), design[i].name,
                              design[i].geometry);
         button->setFont(font);
-        QObject::connect(button, &QRadioButton::toggled, dialog, [dialog, handler, index = int(i)](bool checked) {
-            if (checked)
-                (dialog->*handler)(index);
-        });
         buttons[i] = button;
     }
+    for (std::size_t i = 0; i < N; ++i)
+        QObject::connect(buttons[i], &QRadioButton::toggled, dialog, [=, index = int(i)](bool checked) {
+            if (!checked)
+                return;
+            // Tab comes to a frame at its selected button; the arrow keys move within the frame.
+            for (QRadioButton *button : buttons)
+                button->setFocusPolicy(button == buttons[i] ? Qt::StrongFocus : Qt::ClickFocus);
+            (dialog->*handler)(index);
+        });
     return buttons;
 }
 
@@ -92,6 +98,8 @@ Form2::Form2(puzzle::Selection &selection, Form1Services &form1, QWidget *parent
       form1_(form1)
 {
     setWindowTitle(QStringLiteral("Game Select"));
+    // An empty icon of its own, or the window would show the main window's.
+    setWindowIcon(QIcon());
     setWindowModality(Qt::ApplicationModal);
     setGeometry(55, 176, 390, 167);
     setFixedSize(390, 167);
@@ -118,7 +126,7 @@ Form2::Form2(puzzle::Selection &selection, Form1Services &form1, QWidget *parent
     labelPalette.setColor(Label2->foregroundRole(), Qt::white);
     Label2->setPalette(labelPalette);
 
-    HScroll1 = Place(new QScrollBar(Qt::Horizontal, Frame3), "HScroll1", {47, 14, 108, 20});
+    HScroll1 = Place(new HScrollBar(Frame3), "HScroll1", {47, 14, 108, 20});
     HScroll1->setRange(1, puzzle::StagesPerLevel);
     HScroll1->setValue(1);
     // The stage follows when the thumb is let go, not while it is dragged.
@@ -131,6 +139,22 @@ Form2::Form2(puzzle::Selection &selection, Form1Services &form1, QWidget *parent
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
 
     Image1 = QPixmap(QStringLiteral(":/pictures/astronaut.bmp"));
+
+    // Tab visits each frame once, at its selected option button, as the design's order has it.
+    const std::array<QWidget *, 8> tabOrder{Option1[0], Option1[1], Option2[0], Option2[1],
+                                            Option2[2], Command1, HScroll1, Command2};
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void Form2::showEvent(QShowEvent *event)
+{
+    // The window flags say "title, no boxes" to window managers that read them. Openbox draws its
+    // buttons by window type alone, and a toolbar window gets neither a minimise nor a maximise box. The
+    // type goes onto the native window, which exists from the first showing on, before it is mapped.
+    // A close box may stay: it acts like "OK".
+    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+    QDialog::showEvent(event);
 }
 
 void Form2::SetLabel2BackColor(int paletteIndex)

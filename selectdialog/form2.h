@@ -3,6 +3,7 @@
 
 #include "form1services.h"
 #include "puzzle/selection.h"
+#include "widgets/hscrollbar.h"
 #include "widgets/picturebox.h"
 
 #include <QDialog>
@@ -10,11 +11,10 @@
 
 #include <array>
 
-class QGroupBox;
+class FrameControl;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 
 class Form2 : public QDialog {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     // The controls the main window writes (mirroring the selection) and draws into.
     std::array<QRadioButton *, 2> Option1{};
     std::array<QRadioButton *, 3> Option2{};
-    QScrollBar *HScroll1 = nullptr;
+    HScrollBar *HScroll1 = nullptr;
     QLabel *Label2 = nullptr;
     PictureBox *Picture1 = nullptr;
     QPixmap Image1; // the photograph, never shown by itself
@@ -41,15 +41,16 @@ public:
 protected:
     // Escape and the window system's close act like "OK", so the board never lags behind the selection.
     void reject() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void ApplySolvedColour();
 
     puzzle::Selection &selection_;
     Form1Services &form1_;
-    QGroupBox *Frame1 = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QGroupBox *Frame3 = nullptr;
+    FrameControl *Frame1 = nullptr;
+    FrameControl *Frame2 = nullptr;
+    FrameControl *Frame3 = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 };

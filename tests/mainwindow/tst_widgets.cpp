@@ -1,6 +1,9 @@
-// The shared controls: the palette, the Japanese fonts, the image control, the picture box and the boxed label.
+// The shared controls: the palette, the Japanese fonts, the frame, the image control, the picture box and the
+// boxed label.
+#include "tests/support/framelines.h"
 #include "widgets/boxedlabel.h"
 #include "widgets/fonts.h"
+#include "widgets/framecontrol.h"
 #include "widgets/imagecontrol.h"
 #include "widgets/palette.h"
 #include "widgets/picturebox.h"
@@ -29,6 +32,8 @@ private slots:
     void palette();
     void fonts_data();
     void fonts();
+    void frameLineRunsThroughTheCaption_data();
+    void frameLineRunsThroughTheCaption();
     void imageControlTakesItsPicturesSize();
     void imageControlReportsEveryButton_data();
     void imageControlReportsEveryButton();
@@ -86,6 +91,65 @@ void TestWidgets::fonts()
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
     // One of them is what this machine draws with, not some other face the font matcher falls back to.
     QVERIFY2(families.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
+}
+
+void TestWidgets::frameLineRunsThroughTheCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("Type, 13 px") << "Type" << 13;
+    QTest::newRow("Stage, 19 px") << "Stage" << 19;
+    QTest::newRow("Level, 37 px") << "Level" << 37;
+    QTest::newRow("no caption") << "" << 13;
+}
+
+// The top line crosses the caption's letters' height, stops before the caption and goes on at its left.
+void TestWidgets::frameLineRunsThroughTheCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, pixelSize);
+
+    FrameControl frame(caption);
+    frame.setFont(JapaneseFont(JapaneseFace::Gothic, pixelSize));
+    frame.resize(200, 100);
+    const QImage shown = frame.grab().toImage();
+    const QRgb ground = shown.pixel(frame.width() - 1, 0);
+
+    const QRect inside = InsideFrameLines(shown, frame.rect());
+    QVERIFY(!inside.isNull());
+    QVERIFY(inside.top() > 1 && inside.left() > 0);
+    QVERIFY(inside.right() < frame.width() - 1 && inside.bottom() < frame.height() - 1);
+    int lineRow = 0;
+    while (shown.pixel(190, lineRow) == ground)
+        ++lineRow;
+    const QRgb lineColour = shown.pixel(190, lineRow);
+
+    // The caption's letters: every pixel of the text colour above the lines' inside.
+    const QRgb ink = frame.palette().color(QPalette::WindowText).rgb();
+    QRect letters;
+    for (int y = 0; y < inside.top(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (shown.pixel(x, y) == ink)
+                letters |= QRect(x, y, 1, 1);
+    QCOMPARE(letters.isNull(), caption.isEmpty());
+
+    int lineStart = 190;
+    while (lineStart > 0 && shown.pixel(lineStart - 1, lineRow) == lineColour)
+        --lineStart;
+    if (caption.isEmpty()) {
+        QCOMPARE(lineStart, 0);
+        return;
+    }
+    QVERIFY2(letters.top() < lineRow && lineRow < letters.bottom(),
+             qPrintable(QStringLiteral("line at %1, letters %2 to %3").arg(lineRow).arg(letters.top()).arg(letters.bottom())));
+    QVERIFY2(lineStart > letters.right(), qPrintable(QString::number(lineStart)));
+    // At the left the line begins at the edge and breaks off before the letters.
+    int stubEnd = 0;
+    while (shown.pixel(stubEnd, lineRow) == lineColour)
+        ++stubEnd;
+    QVERIFY(stubEnd > 0);
+    QVERIFY(stubEnd < letters.left());
+    QCOMPARE(shown.pixel(stubEnd, lineRow), ground);
 }
 
 QPixmap TestWidgets::Checkered(QSize size)

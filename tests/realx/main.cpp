@@ -6,12 +6,13 @@
 
 // Each test class's file makes its own object.
 std::unique_ptr<QObject> MakeRealMainWindow();
+std::unique_ptr<QObject> MakeRealDialog();
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     int failed = 0;
-    for (auto make : {&MakeRealMainWindow}) {
+    for (auto make : {&MakeRealMainWindow, &MakeRealDialog}) {
         const std::unique_ptr<QObject> test = make();
         if (QTest::qExec(test.get(), argc, argv) != 0)
             ++failed;

@@ -40,6 +40,7 @@ public:
     QList<StageId> clears;
     int startGames = 0;
     std::function<void()> onStartGame;
+    std::function<void()> onCheck; // runs inside each DataFileCheck, as the main window's warning box does
 
     void StartGame() override
     {
@@ -51,6 +52,8 @@ public:
     std::int16_t DataFileCheck(std::int16_t GT, std::int16_t GL, std::int16_t GS) override
     {
         checks.append({GT, GL, GS});
+        if (onCheck)
+            onCheck();
         const auto flag = flags.find(puzzle::RecordNumber(GT, GL, GS));
         return flag == flags.end() ? 0 : flag->second;
     }

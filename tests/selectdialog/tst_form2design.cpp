@@ -1,11 +1,11 @@
 // Tests of the game-select dialog's window and controls as the player sees them.
 #include "dialogfixture.h"
 
+#include "tests/support/framelines.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +19,12 @@ private slots:
     void window();
     void controls_data();
     void controls();
+    void controlsLieInsideTheirFrameLines_data();
+    void controlsLieInsideTheirFrameLines();
+    void tabOrder_data();
+    void tabOrder();
+    void scrollBarKeys_data();
+    void scrollBarKeys();
     void optionArraysAreTheDesignedButtons();
     void optionButtonsExcludeOnlyWithinTheirFrame();
     void drawingAreaLiesInsideTheBorder();
@@ -32,6 +38,11 @@ private slots:
 void TestForm2Design::window()
 {
     DialogFixture f;
+    QPixmap mainIcon(32, 32);
+    mainIcon.fill(Qt::darkGreen);
+    f.mainWindow.setWindowIcon(QIcon(mainIcon));
+    // Not the main window's, not the program's: no icon at all.
+    QVERIFY(f.dialog.windowIcon().isNull());
     QCOMPARE(f.dialog.windowTitle(), QStringLiteral("Game Select"));
     QCOMPARE(f.dialog.size(), QSize(390, 167));
     QCOMPARE(f.dialog.minimumSize(), QSize(390, 167));
@@ -88,11 +99,130 @@ void TestForm2Design::controls()
     const QWidget *expectedContainer = container.isEmpty() ? &f.dialog : f.Find<QWidget>(container);
     QCOMPARE(control->parentWidget(), expectedContainer);
     QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(control->property(control->inherits("QGroupBox") ? "title" : "text").toString(), caption);
+    QCOMPARE(control->property("text").toString(), caption);
 
     const QFont expected = JapaneseFont(JapaneseFace(face), pixelSize);
     QCOMPARE(control->font().families(), expected.families());
     QCOMPARE(control->font().pixelSize(), pixelSize);
+}
+
+void TestForm2Design::controlsLieInsideTheirFrameLines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("frame");
+    QTest::newRow("Option1(0)") << "Option1_0" << "Frame1";
+    QTest::newRow("Option1(1)") << "Option1_1" << "Frame1";
+    QTest::newRow("Option2(0)") << "Option2_0" << "Frame2";
+    QTest::newRow("Option2(1)") << "Option2_1" << "Frame2";
+    QTest::newRow("Option2(2)") << "Option2_2" << "Frame2";
+    QTest::newRow("Label2") << "Label2" << "Frame3";
+    QTest::newRow("HScroll1") << "HScroll1" << "Frame3";
+}
+
+// By the pixels the dialog shows: the lines of each frame, and every control of it strictly inside them.
+void TestForm2Design::controlsLieInsideTheirFrameLines()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, frame);
+
+    DialogFixture f;
+    f.StartAt({0, 0, 1});
+    const QImage shown = f.dialog.grab().toImage();
+    const QWidget *frameControl = f.Find<QWidget>(frame);
+    const QWidget *control = f.Find<QWidget>(name);
+    QVERIFY(frameControl && control);
+
+    const QString why = WhyNotInsideFrameLines(shown, frameControl->geometry(),
+                                               control->geometry().translated(frameControl->pos()));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
+// Tab from the first stop, the selected type's button: each frame's buttons make one stop, at the selected one.
+void TestForm2Design::tabOrder_data()
+{
+    QTest::addColumn<StageId>("stage");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("focused");
+
+    const StageId first{0, 0, 1};
+    const StageId last{1, 2, 1};
+    QTest::newRow("shown, Equal") << first << 0 << false << "Option1_0";
+    QTest::newRow("shown, Various") << last << 0 << false << "Option1_1";
+    QTest::newRow("1 Tab, Junior") << first << 1 << false << "Option2_0";
+    QTest::newRow("1 Tab, Expert") << last << 1 << false << "Option2_2";
+    QTest::newRow("2 Tabs, OK") << first << 2 << false << "Command1";
+    QTest::newRow("3 Tabs, the scroll bar") << first << 3 << false << "HScroll1";
+    QTest::newRow("4 Tabs, CLEAR") << first << 4 << false << "Command2";
+    QTest::newRow("5 Tabs, round again") << last << 5 << false << "Option1_1";
+    QTest::newRow("Shift+Tab, CLEAR") << first << 1 << true << "Command2";
+    QTest::newRow("2 Shift+Tabs, the scroll bar") << first << 2 << true << "HScroll1";
+}
+
+void TestForm2Design::tabOrder()
+{
+    QFETCH(StageId, stage);
+    QFETCH(int, tabs);
+    QFETCH(bool, backwards);
+    QFETCH(QString, focused);
+
+    DialogFixture f;
+    f.StartAt(stage);
+    f.dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+}
+
+// The focused scroll bar's keys change the stage through the change handler, as its arrows and track do.
+void TestForm2Design::scrollBarKeys_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Right") << 1 << int(Qt::Key_Right) << 2;
+    QTest::newRow("Left") << 5 << int(Qt::Key_Left) << 4;
+    QTest::newRow("Left at 1") << 1 << int(Qt::Key_Left) << 1;
+    QTest::newRow("Right at 50") << 50 << int(Qt::Key_Right) << 50;
+    QTest::newRow("Page Down") << 1 << int(Qt::Key_PageDown) << 11;
+    QTest::newRow("Page Up") << 30 << int(Qt::Key_PageUp) << 20;
+    QTest::newRow("End") << 7 << int(Qt::Key_End) << 50;
+    QTest::newRow("Home") << 7 << int(Qt::Key_Home) << 1;
+}
+
+void TestForm2Design::scrollBarKeys()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+
+    DialogFixture f;
+    const StageId selected{0, 1, to};
+    f.form1.flags[RecordOf(selected)] = -1;
+    f.StartAt({0, 1, from});
+    f.dialog.Label2->setText(QString::number(from));
+    f.dialog.SetLabel2BackColor(Black);
+    f.dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.dialog.HScroll1);
+
+    QTest::keyClick(f.dialog.HScroll1, Qt::Key(key));
+
+    QCOMPARE(f.dialog.HScroll1->value(), to);
+    QCOMPARE(f.selection.GS, to);
+    QCOMPARE(f.dialog.Label2->text(), QString::number(to));
+    if (to == from) {
+        QVERIFY(f.form1.checks.isEmpty());
+        QCOMPARE(f.Label2BackColor(), QBColor(Black));
+    } else {
+        QCOMPARE(f.form1.checks, QList<StageId>{selected});
+        QCOMPARE(f.Label2BackColor(), QBColor(LightBlue));
+    }
 }
 
 void TestForm2Design::optionArraysAreTheDesignedButtons()

@@ -61,6 +61,8 @@ private slots:
     void scrollBar_data();
     void scrollBar();
     void draggedThumbCountsOnlyWhenLetGo();
+    void clickWhileTheFileFails_data();
+    void clickWhileTheFileFails();
     void leaving_data();
     void leaving();
     void clear_data();
@@ -242,6 +244,50 @@ void TestForm2Handlers::draggedThumbCountsOnlyWhenLetGo()
     QCOMPARE(f.selection.GS, stage);
     QCOMPARE(f.dialog.Label2->text(), QString::number(stage));
     QCOMPARE(f.form1.checks, (QList<StageId>{{0, 1, stage}}));
+}
+
+void TestForm2Handlers::clickWhileTheFileFails_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("stage");
+    QTest::newRow("right arrow") << int(QStyle::SC_ScrollBarAddLine) << 2;
+    QTest::newRow("track") << int(QStyle::SC_ScrollBarAddPage) << 11;
+}
+
+// The file read of the change handler fails, and the main window's warning opens while the button is
+// still down, taking the release. The player reads it for a while, longer than a held arrow waits
+// before it repeats, and closes it: the bar has moved one step (one page) and warned once.
+void TestForm2Handlers::clickWhileTheFileFails()
+{
+    QFETCH(int, part);
+    QFETCH(int, stage);
+
+    DialogFixture f;
+    f.StartAt({0, 0, 1});
+    f.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+
+    QScrollBar *bar = f.dialog.HScroll1;
+    const QPoint where = ScrollBarPart(bar, QStyle::SubControl(part)).center();
+    int warnings = 0;
+    f.form1.onCheck = [&] {
+        ++warnings;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Tazmir C"), QStringLiteral("the file is gone"),
+                        QMessageBox::Ok, &f.mainWindow);
+        box.setWindowModality(Qt::ApplicationModal);
+        // Longer than the half second a held arrow waits before it repeats.
+        constexpr int ReadingTime = 800;
+        QTimer::singleShot(ReadingTime, &box, &QMessageBox::accept);
+        box.exec();
+    };
+    QTest::mousePress(bar, Qt::LeftButton, {}, where);
+    f.form1.onCheck = nullptr;
+
+    QCOMPARE(warnings, 1);
+    QCOMPARE(bar->value(), stage);
+    QCOMPARE(f.selection.GS, stage);
+    QCOMPARE(f.dialog.Label2->text(), QString::number(stage));
+    QCOMPARE(f.form1.checks, (QList<StageId>{{0, 0, stage}}));
 }
 
 // Every way out of the dialog hides it first and then starts the selected stage, once.
