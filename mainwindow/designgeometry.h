@@ -7,8 +7,6 @@
 #include <QRect>
 #include <QSize>
 
-inline constexpr int TwipsPerPixel = 15;
-
 inline constexpr int ClientWidthAtDesign = 397;
 inline constexpr int ClientHeight = 263;
 // The client area's top-left corner on the screen.

@@ -88,7 +88,7 @@ private:
     void BuildMenu();
     void ShowStagePictureBySwitch();
     void ShowArrowsOfLevel();
-    void SetOuterWidthTwips(int twips);
+    void SetOuterWidth(int pixels);
     void FitClientToOuterWidth();
     void WriteColumnCaptions(int column);
     void WriteAllCaptions();
@@ -98,7 +98,7 @@ private:
     stagefile::StageFile file_;
     FileProblemReport fileProblems_;
     QWidget *clientArea_ = nullptr;
-    int outerWidthTwips_ = 0;
+    int outerWidth_ = 0; // frame included, in pixels
     // The window manager may change the frame without moving or resizing the window itself.
     WindowPropertyWatch frameWatch_{this, [this] { FitClientToOuterWidth(); }};
     Form2 *form2_ = nullptr;

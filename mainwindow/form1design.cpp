@@ -77,7 +77,7 @@ Form1::Form1(GameState &state, SoundOutput &sound, QString appPath)
     // The window never changes its height and the player cannot resize it: it always takes exactly the
     // size of the menu bar over the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    SetOuterWidthTwips(ClientWidthAtDesign * TwipsPerPixel);
+    SetOuterWidth(ClientWidthAtDesign);
     setGeometry(QRect(ClientPosition - QPoint(0, menuBar()->sizeHint().height()), size()));
 }
 

@@ -45,7 +45,7 @@ void Form1::Resize()
 
     const ImageControl *lastUpArrow = Image1[ArrowIndex(puzzle::Direction::Up, puzzle::ResultColumn)];
     const int layoutWidth = Label1[0]->x() + lastUpArrow->x() + lastUpArrow->width() + RightMargin;
-    SetOuterWidthTwips(layoutWidth * TwipsPerPixel);
+    SetOuterWidth(layoutWidth);
     const QLabel *lastTile = Label1[TileIndex(puzzle::ResultColumn, 1)];
     Picture1->resize(lastTile->x() + lastTile->width(), Picture1->height());
     Label3->resize(layoutWidth, Label3->height());
@@ -58,9 +58,9 @@ void Form1::ShowArrowsOfLevel()
             Image1[ArrowIndex(row, c)]->setVisible(puzzle::ColumnInUse(c, state_.selection.GL));
 }
 
-void Form1::SetOuterWidthTwips(int twips)
+void Form1::SetOuterWidth(int pixels)
 {
-    outerWidthTwips_ = twips;
+    outerWidth_ = pixels;
     FitClientToOuterWidth();
 }
 
@@ -68,7 +68,7 @@ void Form1::SetOuterWidthTwips(int twips)
 void Form1::FitClientToOuterWidth()
 {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    clientArea_->setFixedSize(outerWidthTwips_ / TwipsPerPixel - frame.left() - frame.right(), ClientHeight);
+    clientArea_->setFixedSize(outerWidth_ - frame.left() - frame.right(), ClientHeight);
     layout()->activate();
 }
 
