@@ -12,12 +12,12 @@ Q_DECLARE_METATYPE(ButtonFace)
 class TestArrowButtons : public QObject {
     Q_OBJECT
 private slots:
-    void arrowTurn_data();
-    void arrowTurn();
+    void turnAndFaces_data();
+    void turnAndFaces();
     void everyArrowHasItsOwnIndex();
 };
 
-void TestArrowButtons::arrowTurn_data()
+void TestArrowButtons::turnAndFaces_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<Turn>("turn");
@@ -32,7 +32,7 @@ void TestArrowButtons::arrowTurn_data()
     QTest::newRow("last down") << 17 << Turn{9, Direction::Down} << DownRaised << DownPressed;
 }
 
-void TestArrowButtons::arrowTurn()
+void TestArrowButtons::turnAndFaces()
 {
     QFETCH(int, index);
     QFETCH(Turn, turn);
