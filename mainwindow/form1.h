@@ -28,7 +28,61 @@ public:
     // appPath: the program's directory, which holds the data file and the sounds; it becomes the state's AppPath.
     Form1(GameState &state, SoundOutput &sound, QString appPath);
 
-    // The controls as designed; tests and the stage cycle reach them by these names.
+    // Start-up; false when the data file cannot be used, after telling the player so.
+    bool Form_Load();
+
+    void StartGame() override;
+    // A flag that cannot be read counts as unsolved, after telling the player so.
+    std::int16_t DataFileCheck(std::int16_t GT, std::int16_t GL, std::int16_t GS) override;
+    // Only "CLEAR" clears flags, all 300 in record order; the write of the last record is synced, and with it
+    // every one before.
+    bool WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS) override;
+
+protected:
+    // The frame the window system draws becomes known only once the window is up; the client area
+    // follows it so that the outer width stays the one set.
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void Image1_MouseDown(int Index);
+    void Image1_MouseUp(int Index);
+    void mnuTypeSelect_Click(int Index);
+    void mnuLevelSelect_Click(int Index);
+    void mnuStage_Click();
+    // Runs once the menu has switched the check mark, which is the switch itself.
+    void mnuPicture_Click();
+
+private:
+    friend class Form1TestAccess;
+
+    // Stage picture i (0..9), decoded when first asked for: all ten at start-up cost time and memory for
+    // pictures not yet shown.
+    const QPixmap &StagePicture(std::size_t i);
+
+    void SetProblem();
+    void Resize();
+    void Shuffle();
+    std::int16_t CheckAllLines();
+    void PictureMasking();
+    void SuccessRoutine();
+
+    // The data file; a failure is shown to the player. A board that cannot be read is left empty, so it
+    // can never be taken for the stage's own.
+    bool GetProblem();
+    bool WriteDataTrue(std::int16_t GT, std::int16_t GL, std::int16_t GS);
+
+    void ChooseAndRestart(std::int16_t &selection, int Index, void (Form2::*mirror)(int));
+    void BuildControls();
+    void BuildMenu();
+    void ShowStagePictureBySwitch();
+    void ShowArrowsOfLevel();
+    void SetOuterWidth(int pixels);
+    void FitClientToOuterWidth();
+    void WriteColumnCaptions(int column);
+    void WriteAllCaptions();
+
+    // The controls as designed.
     PictureBox *Picture1 = nullptr;
     std::array<QLabel *, 45> Label1{};       // tile of row r, column c: 9 (r - 1) + c - 1
     std::array<ImageControl *, 18> Image1{}; // 0..8 up arrows, 9..17 down arrows
@@ -41,57 +95,6 @@ public:
     QAction *mnuStage = nullptr;
     QAction *mnuSound = nullptr;
     QAction *mnuPicture = nullptr;
-
-    // Stage picture i (0..9), decoded when first asked for: all ten at start-up cost time and memory for
-    // pictures not yet shown.
-    const QPixmap &StagePicture(std::size_t i);
-
-    // The game-select dialog, made by the first stage start; null before it.
-    Form2 *Dialog() const { return form2_; }
-
-    // Start-up; false when the data file cannot be used, after telling the player so.
-    bool Form_Load();
-
-    void StartGame() override;
-    void SetProblem();
-    void Resize();
-    void Shuffle();
-    std::int16_t CheckAllLines();
-    void PictureMasking();
-    void SuccessRoutine();
-
-    // The data file; a failure is shown to the player. A board that cannot be read is left empty, so it
-    // can never be taken for the stage's own; a flag that cannot be read counts as unsolved.
-    bool GetProblem();
-    std::int16_t DataFileCheck(std::int16_t GT, std::int16_t GL, std::int16_t GS) override;
-    bool WriteDataTrue(std::int16_t GT, std::int16_t GL, std::int16_t GS);
-    // Only "CLEAR" clears flags, all 300 in record order; the write of the last record is synced, and with it
-    // every one before.
-    bool WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS) override;
-
-    void Image1_MouseDown(int Index);
-    void Image1_MouseUp(int Index);
-    void mnuTypeSelect_Click(int Index);
-    void mnuLevelSelect_Click(int Index);
-    void mnuStage_Click();
-    // Runs once the menu has switched the check mark, which is the switch itself.
-    void mnuPicture_Click();
-
-protected:
-    // The frame the window system draws becomes known only once the window is up; the client area
-    // follows it so that the outer width stays the one set.
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void BuildControls();
-    void BuildMenu();
-    void ShowStagePictureBySwitch();
-    void ShowArrowsOfLevel();
-    void SetOuterWidth(int pixels);
-    void FitClientToOuterWidth();
-    void WriteColumnCaptions(int column);
-    void WriteAllCaptions();
 
     GameState &state_;
     SoundOutput &sound_;

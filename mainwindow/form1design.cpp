@@ -6,7 +6,6 @@
 #include "mainwindow/tilestyle.h"
 #include "puzzle/board.h"
 #include "puzzle/statustext.h"
-#include "selectdialog/form2.h"
 #include "widgets/boxedlabel.h"
 #include "widgets/fonts.h"
 #include "widgets/palette.h"

@@ -4,33 +4,22 @@
 #include "selectdialog/form2.h"
 
 #include <QAction>
-#include <QRadioButton>
-
-namespace {
 
 // A choice already in force restarts the stage all the same, with a fresh shuffle; only a changed one
 // reaches the dialog and the layout.
-void ChooseAndRestart(Form1 &form1, std::int16_t &selection, int Index, QRadioButton *option)
+void Form1::ChooseAndRestart(std::int16_t &selection, int Index, void (Form2::*mirror)(int))
 {
     if (selection != Index) {
         selection = std::int16_t(Index);
-        option->setChecked(true);
-        form1.Resize();
+        (form2_->*mirror)(Index);
+        Resize();
     }
-    form1.StartGame();
+    StartGame();
 }
 
-} // namespace
+void Form1::mnuTypeSelect_Click(int Index) { ChooseAndRestart(state_.selection.GT, Index, &Form2::SelectType); }
 
-void Form1::mnuTypeSelect_Click(int Index)
-{
-    ChooseAndRestart(*this, state_.selection.GT, Index, form2_->Option1[Index]);
-}
-
-void Form1::mnuLevelSelect_Click(int Index)
-{
-    ChooseAndRestart(*this, state_.selection.GL, Index, form2_->Option2[Index]);
-}
+void Form1::mnuLevelSelect_Click(int Index) { ChooseAndRestart(state_.selection.GL, Index, &Form2::SelectLevel); }
 
 void Form1::mnuStage_Click()
 {

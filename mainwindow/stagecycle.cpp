@@ -9,8 +9,6 @@
 #include "widgets/palette.h"
 
 #include <QLabel>
-#include <QRadioButton>
-#include <QScrollBar>
 
 namespace {
 
@@ -51,12 +49,7 @@ void Form1::SetProblem()
     const puzzle::Selection &selection = state_.selection;
     if (!form2_)
         form2_ = new Form2(state_.selection, *this, this);
-    // Each of these may run the dialog's own handler, which finds the selection as it is.
-    form2_->Option1[selection.GT]->setChecked(true);
-    form2_->Option2[selection.GL]->setChecked(true);
-    form2_->HScroll1->setValue(selection.GS);
-    form2_->Label2->setText(QString::number(selection.GS));
-    form2_->SetLabel2BackColor(SolvedColour(DataFileCheck(selection.GT, selection.GL, selection.GS)));
+    form2_->MirrorSelection();
 
     Label3->setText(puzzle::StatusText(selection.GT, selection.GL, selection.GS));
     QPalette statusLook = Label3->palette();

@@ -1,10 +1,12 @@
-// The game-select dialog: its controls as designed and its five handlers.
+// The game-select dialog: its controls as designed, its five handlers, and what the main window shows through it.
 #include "selectdialog/form2.h"
 
+#include "selectdialog/progresspicture.h"
 #include "widgets/fonts.h"
 #include "widgets/framecontrol.h"
 #include "widgets/hscrollbar.h"
 #include "widgets/palette.h"
+#include "widgets/picturebox.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -155,6 +157,28 @@ void Form2::showEvent(QShowEvent *event)
     // A close box may stay: it acts like "OK".
     setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
     QDialog::showEvent(event);
+}
+
+void Form2::MirrorSelection()
+{
+    Option1[selection_.GT]->setChecked(true);
+    Option2[selection_.GL]->setChecked(true);
+    HScroll1->setValue(selection_.GS);
+    Label2->setText(QString::number(selection_.GS));
+    ApplySolvedColour();
+}
+
+void Form2::SelectType(int Index) { Option1[Index]->setChecked(true); }
+
+void Form2::SelectLevel(int Index) { Option2[Index]->setChecked(true); }
+
+void Form2::DrawProgress(std::span<const std::int16_t> coveredCells)
+{
+    Picture1->SetPicture(Image1);
+    for (const std::int16_t cell : coveredCells) {
+        const ProgressBox box = ProgressCellBox(cell);
+        Picture1->FillBox(box.corner1, box.corner2, QBColor(Black));
+    }
 }
 
 void Form2::SetLabel2BackColor(int paletteIndex)

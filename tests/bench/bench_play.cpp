@@ -12,6 +12,7 @@
 #include "puzzle/turns.h"
 #include "selectdialog/form2.h"
 #include "stagefile/stagefile.h"
+#include "tests/support/form1testaccess.h"
 
 #include <QAction>
 #include <QFile>
@@ -75,12 +76,12 @@ bool AllRowsHold(const puzzle::Board &board)
 // stop the measure).
 class ArrowClicker {
 public:
-    ArrowClicker(Form1 &form, GameState &state) : form_(form), state_(state) {}
+    ArrowClicker(Form1 &form, GameState &state) : window_(form), state_(state) {}
 
     void Click()
     {
         for (;;) {
-            next_ = (next_ + 1) % int(form_.Image1.size());
+            next_ = (next_ + 1) % int(window_.Image1.size());
             const puzzle::Turn turn = ArrowTurn(next_);
             if (!puzzle::ColumnInUse(turn.column, state_.selection.GL))
                 continue;
@@ -89,7 +90,7 @@ public:
             if (!AllRowsHold(after))
                 break;
         }
-        ImageControl *arrow = form_.Image1[next_];
+        ImageControl *arrow = window_.Image1[next_];
         const long paints = App().Paints();
         QTest::mousePress(arrow, Qt::LeftButton, {}, arrow->rect().center());
         QTest::mouseRelease(arrow, Qt::LeftButton, {}, arrow->rect().center());
@@ -97,7 +98,7 @@ public:
     }
 
 private:
-    Form1 &form_;
+    const Form1TestAccess window_;
     GameState &state_;
     int next_ = -1;
 };
@@ -142,7 +143,8 @@ void Clicks(Form1 &form, GameState &state)
 // From the "Stage" command to the end of the dialog's first paint; the dialog is then hidden again.
 void StageDialog(Form1 &form)
 {
-    Form2 *dialog = form.Dialog();
+    const Form1TestAccess window(form);
+    Form2 *dialog = window.Dialog();
     std::vector<double> samples;
     for (int i = 0; i <= Rounds; ++i) {
         const BenchClock::time_point start = BenchClock::now();
@@ -151,21 +153,21 @@ void StageDialog(Form1 &form)
             shownMs = MillisecondsSince(start);
             QMetaObject::invokeMethod(dialog, &QWidget::hide, Qt::QueuedConnection);
         });
-        form.mnuStage->trigger();
+        window.mnuStage->trigger();
         if (shownMs < 0.0)
             Fail("the dialog was never painted");
         if (i > 0) // the first showing also makes the dialog's window
             samples.push_back(shownMs);
     }
     Report("stage_dialog_ms", Median(samples));
-    Report("picture_masking_ms", MedianRound([&] { form.PictureMasking(); }));
+    Report("picture_masking_ms", MedianRound([&] { window.PictureMasking(); }));
 }
 
 // One solve's store: the flag read, written and synced to the disk before the file is closed.
 void Store(Form1 &form)
 {
     Report("store_solve_ms", MedianRound([&] {
-               if (!form.WriteDataTrue(0, 0, 1))
+               if (!Form1TestAccess(form).WriteDataTrue(0, 0, 1))
                    Fail("a solved flag could not be stored");
            }));
 }

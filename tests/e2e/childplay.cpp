@@ -50,7 +50,7 @@ void ChildPlay::readOnlyBeforeSolve()
     QVERIFY2(f.modals.boxes[1].text.contains(named), qPrintable(f.modals.boxes[1].text));
     // Nothing claims the stage solved: the file holds what it held, the solved flag of stage 2 included.
     QCOMPARE(e2e::ReadAll(f.DataFile()), file);
-    QCOMPARE(f.form->Label3->palette().color(CaptionRole), QBColor(LightRed));
+    QCOMPARE(f.Access().Label3->palette().color(CaptionRole), QBColor(LightRed));
 }
 
 void ChildPlay::solveOnce()
@@ -67,7 +67,7 @@ void ChildPlay::clearAll()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    Form2 *dialog = f.form->Dialog();
+    Form2 *dialog = f.Access().Dialog();
     bool cleared = false;
     f.modals.onOther = [&](QWidget *) {
         if (cleared)
@@ -76,7 +76,7 @@ void ChildPlay::clearAll()
         dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     };
-    f.form->mnuStage->trigger();
+    f.Access().mnuStage->trigger();
     QVERIFY(cleared);
     QCOMPARE(f.modals.boxes.size(), 1);
     QCOMPARE(e2e::ReadAll(f.DataFile()), e2e::GeneratedFile());

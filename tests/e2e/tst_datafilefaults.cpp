@@ -23,7 +23,7 @@ QStringList Texts(const QList<ModalAnswerer::Box> &boxes)
     return texts;
 }
 
-QColor StatusColour(const Form1 &form) { return form.Label3->palette().color(CaptionRole); }
+QColor StatusColour(Form1 &form) { return Form1TestAccess(form).Label3->palette().color(CaptionRole); }
 
 QByteArray RandomBytes(qint64 size)
 {
@@ -148,8 +148,8 @@ void TestDataFileFaults::unsolvableBoardPlays()
     QVERIFY(f.Start());
 
     // Every visible arrow, each a full turn of its column, and then the board as the file holds it.
-    for (int i = 0; i < int(f.form->Image1.size()); ++i)
-        if (f.form->Image1[i]->isVisible())
+    for (int i = 0; i < int(f.Access().Image1.size()); ++i)
+        if (f.Access().Image1[i]->isVisible())
             for (int turn = 0; turn < puzzle::RowCount; ++turn)
                 f.Click(i);
     f.SolveTowards(e2e::BoardOfRecord(file, 1));
@@ -207,7 +207,7 @@ void TestDataFileFaults::fileRemovedWhileRunning()
 
     // With the file back, the game goes on from the stage it moved to, and stage 1 was never stored.
     QVERIFY(e2e::WriteAll(f.DataFile(), file));
-    f.form->mnuLevelSelect[0]->trigger();
+    f.Access().mnuLevelSelect[0]->trigger();
     QCOMPARE(f.modals.boxes.size(), 2);
     f.SolveTowards(e2e::BoardOfRecord(file, 2));
     QCOMPARE(f.state.selection.GS, std::int16_t(3));

@@ -73,7 +73,7 @@ void TestSoundFaults::playGoesOn()
     QVERIFY(f.form->Form_Load());
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-    QVERIFY(f.form->mnuSound->isChecked());
+    QVERIFY(f.Access().mnuSound->isChecked());
 
     f.SolveTowards(e2e::BoardOfRecord(e2e::GeneratedFile(), 1));
     QCOMPARE(f.modals.boxes.size(), 1);

@@ -26,13 +26,14 @@ bool OnlyFlagOfStage1Stored(const QByteArray &before, const QByteArray &after)
 
 void Play(Form1 &form, const GameState &state)
 {
-    for (int i = 0; i < int(form.Image1.size()); ++i)
+    const Form1TestAccess window(form);
+    for (int i = 0; i < int(window.Image1.size()); ++i)
         if (puzzle::ColumnInUse(ArrowTurn(i).column, state.selection.GL) && state.selection.GS == 1) {
-            form.Image1_MouseDown(i);
-            form.Image1_MouseUp(i);
+            window.Image1_MouseDown(i);
+            window.Image1_MouseUp(i);
         }
-    form.Picture1->grab();
-    form.PictureMasking();
+    window.Picture1->grab();
+    window.PictureMasking();
 }
 
 } // namespace

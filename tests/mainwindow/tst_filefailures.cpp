@@ -24,16 +24,16 @@ void TestFileFailures::stageStartWithoutTheFile()
     QVERIFY(f.Start());
     QVERIFY(QFile::remove(f.DataFile()));
 
-    f.form->mnuTypeSelect[1]->trigger();
+    f.Access().mnuTypeSelect[1]->trigger();
     QCOMPARE(f.modals.boxes.size(), 1);
     QVERIFY2(f.modals.boxes[0].text.contains(QStringLiteral("TazmirC.DAT")), qPrintable(f.modals.boxes[0].text));
     QCOMPARE(f.modals.boxes[0].icon, QMessageBox::Warning);
     // The stage is named, but its board could not be read: none is shown, so none can be solved.
-    QCOMPARE(f.form->Label3->text(), QStringLiteral("[Various] Junior 1"));
-    QCOMPARE(f.form->Label3->palette().color(CaptionRole), QBColor(LightRed));
+    QCOMPARE(f.Access().Label3->text(), QStringLiteral("[Various] Junior 1"));
+    QCOMPARE(f.Access().Label3->palette().color(CaptionRole), QBColor(LightRed));
     for (int c = 1; c <= puzzle::ColumnCount; ++c)
         QCOMPARE(f.Column(c), QStringList(5, QString()));
-    QCOMPARE(f.form->CheckAllLines(), std::int16_t(0));
+    QCOMPARE(f.Access().CheckAllLines(), std::int16_t(0));
     QVERIFY(!QFile::exists(f.DataFile()));
 }
 
@@ -48,8 +48,8 @@ void TestFileFailures::solvedFlagThatCannotBeStored()
     QList<QList<int>> arrowsShown; // per box, the arrows visible while it is up
     f.modals.whileBoxIsUp = [&] {
         QList<int> shown;
-        for (int i = 0; i < int(f.form->Image1.size()); ++i)
-            if (f.form->Image1[i]->isVisible())
+        for (int i = 0; i < int(f.Access().Image1.size()); ++i)
+            if (f.Access().Image1[i]->isVisible())
                 shown.append(i);
         arrowsShown.append(shown);
     };
@@ -61,13 +61,13 @@ void TestFileFailures::solvedFlagThatCannotBeStored()
     // None while the stage is announced solved; the Junior columns 1, 2, 3, 8 and 9 while the warning is up.
     QCOMPARE(arrowsShown, (QList<QList<int>>{{}, {0, 1, 2, 7, 8, 9, 10, 11, 16, 17}}));
     QCOMPARE(QFileInfo(f.DataFile()).size(), qint64(0));
-    QCOMPARE(f.form->Label3->text(), QStringLiteral("[Equal Only] Junior 2"));
+    QCOMPARE(f.Access().Label3->text(), QStringLiteral("[Equal Only] Junior 2"));
 
     // The file comes back: the stage solved before is not marked as solved.
     fixture::WriteGeneratedFile(f.DataFile());
     f.state.selection.GS = 1;
     f.form->StartGame();
-    QCOMPARE(f.form->Label3->palette().color(CaptionRole), QBColor(LightRed));
+    QCOMPARE(f.Access().Label3->palette().color(CaptionRole), QBColor(LightRed));
     QCOMPARE(f.modals.boxes.size(), 2);
 }
 
@@ -79,16 +79,16 @@ void TestFileFailures::progressPictureStopsAtTheFirstFailure()
         fixture::WriteFlag(f.DataFile(), n, stagefile::Solved);
     QVERIFY(QFile::remove(f.DataFile()));
 
-    Form2 *dialog = f.form->Dialog();
+    Form2 *dialog = f.Access().Dialog();
     int boxesBeforeOk = -1;
     f.modals.onOther = [&](QWidget *) {
         boxesBeforeOk = int(f.modals.boxes.size());
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     };
-    f.form->mnuStage->trigger();
+    f.Access().mnuStage->trigger();
     QCOMPARE(boxesBeforeOk, 1);
     // No flag could be read, so no cell is shown as solved.
-    const QImage area = dialog->Picture1->DrawingArea();
+    const QImage area = Form2TestAccess(*dialog).Picture1->DrawingArea();
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x)
             if (area.pixelColor(x, y) != QBColor(Black))
@@ -101,7 +101,7 @@ void TestFileFailures::clearStopsAtTheFirstFailure()
     QVERIFY(f.Start());
     QVERIFY(QFile::remove(f.DataFile()));
 
-    Form2 *dialog = f.form->Dialog();
+    Form2 *dialog = f.Access().Dialog();
     int boxesAfterClear = -1;
     f.modals.onOther = [&](QWidget *) {
         if (boxesAfterClear >= 0)
@@ -110,7 +110,7 @@ void TestFileFailures::clearStopsAtTheFirstFailure()
         boxesAfterClear = int(f.modals.boxes.size());
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     };
-    f.form->mnuStage->trigger();
+    f.Access().mnuStage->trigger();
     // The question, then one box for the first record that could not be cleared.
     QCOMPARE(boxesAfterClear, 3);
     QVERIFY(f.modals.boxes[0].text.contains(QStringLiteral("TazmirC.DAT")));
@@ -157,7 +157,7 @@ void TestFileFailures::longPathKeepsTheBoxOnScreen()
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(QFile::remove(dataFile));
-        form.mnuTypeSelect[1]->trigger();
+        Form1TestAccess(form).mnuTypeSelect[1]->trigger();
     }
     QCOMPARE(modals.boxes.size(), 1);
     QVERIFY2(modals.boxes[0].text.contains(QStringLiteral("TazmirC.DAT")), qPrintable(modals.boxes[0].text));

@@ -21,7 +21,7 @@ private slots:
     void menuAsDesigned();
 
 private:
-    static void VerifyLevel(const Form1 &form, const ColumnPlaces &tileX, const ColumnPlaces &upX,
+    static void VerifyLevel(Form1 &form, const ColumnPlaces &tileX, const ColumnPlaces &upX,
                             const ColumnPlaces &downX, int windowWidth, int boardWidth);
 };
 
@@ -45,19 +45,20 @@ void TestLayout::levelLayout_data()
                             << ColumnPlaces{20, 58, 96, 134, 172, 210, 247, 286, 324} << 390 << 343;
 }
 
-void TestLayout::VerifyLevel(const Form1 &form, const ColumnPlaces &tileX, const ColumnPlaces &upX,
+void TestLayout::VerifyLevel(Form1 &form, const ColumnPlaces &tileX, const ColumnPlaces &upX,
                              const ColumnPlaces &downX, int windowWidth, int boardWidth)
 {
+    const Form1TestAccess controls(form);
     for (int c = 1; c <= puzzle::ColumnCount; ++c) {
         const bool shown = tileX[c - 1] >= 0;
         for (int r = 1; r <= puzzle::RowCount; ++r) {
-            const QLabel *tile = form.Label1[TileIndex(c, r)];
+            const QLabel *tile = controls.Label1[TileIndex(c, r)];
             QCOMPARE(tile->isVisible(), shown);
             if (shown)
                 QCOMPARE(tile->geometry(), QRect(tileX[c - 1], 38 * (r - 1), 39, 39));
         }
-        const ImageControl *up = form.Image1[c - 1];
-        const ImageControl *down = form.Image1[c + 8];
+        const ImageControl *up = controls.Image1[c - 1];
+        const ImageControl *down = controls.Image1[c + 8];
         QCOMPARE(up->isVisible(), shown);
         QCOMPARE(down->isVisible(), shown);
         if (shown) {
@@ -70,8 +71,8 @@ void TestLayout::VerifyLevel(const Form1 &form, const ColumnPlaces &tileX, const
     QCOMPARE(form.frameGeometry().width(), windowWidth);
     QCOMPARE(form.centralWidget()->width(), windowWidth - frameWidth);
     QCOMPARE(form.centralWidget()->height(), 263);
-    QCOMPARE(form.Picture1->geometry(), QRect(20, 27, boardWidth, 191));
-    QCOMPARE(form.Label3->geometry(), QRect(-1, 246, windowWidth, 17));
+    QCOMPARE(controls.Picture1->geometry(), QRect(20, 27, boardWidth, 191));
+    QCOMPARE(controls.Label3->geometry(), QRect(-1, 246, windowWidth, 17));
 }
 
 void TestLayout::levelLayout()
@@ -85,12 +86,12 @@ void TestLayout::levelLayout()
 
     WindowFixture f;
     QVERIFY(f.Start());
-    f.form->mnuLevelSelect[level]->trigger();
+    f.Access().mnuLevelSelect[level]->trigger();
     VerifyLevel(*f.form, tileX, upX, downX, windowWidth, boardWidth);
 
     // Laying out again, or changing only the type, leaves everything where it is.
-    f.form->Resize();
-    f.form->mnuTypeSelect[1]->trigger();
+    f.Access().Resize();
+    f.Access().mnuTypeSelect[1]->trigger();
     VerifyLevel(*f.form, tileX, upX, downX, windowWidth, boardWidth);
 }
 
@@ -102,11 +103,11 @@ void TestLayout::levelChangesPutColumnsBack()
     const ColumnPlaces juniorArrows{20, 58, 96, -1, -1, -1, -1, 134, 172};
     VerifyLevel(*f.form, juniorTiles, juniorArrows, juniorArrows, 238, 191);
 
-    f.form->mnuLevelSelect[2]->trigger();
+    f.Access().mnuLevelSelect[2]->trigger();
     VerifyLevel(*f.form, {0, 38, 76, 114, 152, 190, 228, 266, 304}, {20, 58, 96, 134, 172, 210, 248, 286, 324},
                 {20, 58, 96, 134, 172, 210, 247, 286, 324}, 390, 343);
 
-    f.form->mnuLevelSelect[0]->trigger();
+    f.Access().mnuLevelSelect[0]->trigger();
     VerifyLevel(*f.form, juniorTiles, juniorArrows, juniorArrows, 238, 191);
 }
 
@@ -133,17 +134,17 @@ void TestLayout::designPlacesThatNeverChange()
     WindowFixture f;
     QVERIFY(f.Start());
     QCOMPARE(f.form->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(47, 124));
-    const QPixmap &stored = f.form->Image2[0];
+    const QPixmap &stored = f.Access().Image2[0];
     QCOMPARE(stored.size(), QSize(39, 20));
-    QCOMPARE(f.form->Image1[0]->pixmap().toImage(), f.form->Image2[0].toImage());
-    QCOMPARE(f.form->Image1[9]->pixmap().toImage(), f.form->Image2[2].toImage());
-    for (const QLabel *tile : f.form->Label1) {
+    QCOMPARE(f.Access().Image1[0]->pixmap().toImage(), f.Access().Image2[0].toImage());
+    QCOMPARE(f.Access().Image1[9]->pixmap().toImage(), f.Access().Image2[2].toImage());
+    for (const QLabel *tile : f.Access().Label1) {
         QCOMPARE(tile->alignment(), Qt::AlignCenter);
         QCOMPARE(tile->font().pixelSize(), 37);
         QCOMPARE(tile->font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
     }
-    QCOMPARE(f.form->Label3->font().pixelSize(), 13);
-    QCOMPARE(f.form->Label3->alignment(), Qt::AlignCenter);
+    QCOMPARE(f.Access().Label3->font().pixelSize(), 13);
+    QCOMPARE(f.Access().Label3->alignment(), Qt::AlignCenter);
 }
 
 // The arrows' last and first pixel rows are the board's first and last: there the board is drawn.
@@ -152,11 +153,11 @@ void TestLayout::boardLiesOverTheArrowsWhereTheyMeet()
     WindowFixture f;
     QVERIFY(f.Start());
     QWidget *client = f.form->centralWidget();
-    const int x = f.form->Image1[0]->x() + 19;
-    QVERIFY(client->childAt(x, 26) == f.form->Image1[0]);
-    QVERIFY(f.form->Picture1->isAncestorOf(client->childAt(x, 27)) || client->childAt(x, 27) == f.form->Picture1);
-    QVERIFY(client->childAt(x, 236) == f.form->Image1[9]);
-    QVERIFY(f.form->Picture1->isAncestorOf(client->childAt(x, 217)) || client->childAt(x, 217) == f.form->Picture1);
+    const int x = f.Access().Image1[0]->x() + 19;
+    QVERIFY(client->childAt(x, 26) == f.Access().Image1[0]);
+    QVERIFY(f.Access().Picture1->isAncestorOf(client->childAt(x, 27)) || client->childAt(x, 27) == f.Access().Picture1);
+    QVERIFY(client->childAt(x, 236) == f.Access().Image1[9]);
+    QVERIFY(f.Access().Picture1->isAncestorOf(client->childAt(x, 217)) || client->childAt(x, 217) == f.Access().Picture1);
 }
 
 void TestLayout::menuAsDesigned()

@@ -51,18 +51,19 @@ void TestMenus::typeAndLevel()
     QVERIFY(f.Start());
     f.state.selection.GS = 17;
     f.form->StartGame();
-    (typeMenu ? f.form->mnuTypeSelect[index] : f.form->mnuLevelSelect[index])->trigger();
+    (typeMenu ? f.Access().mnuTypeSelect[index] : f.Access().mnuLevelSelect[index])->trigger();
 
-    QCOMPARE(f.form->Label3->text(), status);
+    QCOMPARE(f.Access().Label3->text(), status);
     QCOMPARE(f.state.selection.GS, std::int16_t(17));
     QCOMPARE(f.form->frameGeometry().width(), windowWidth);
-    Form2 *dialog = f.form->Dialog();
-    QVERIFY(dialog->Option1[f.state.selection.GT]->isChecked());
-    QVERIFY(dialog->Option2[f.state.selection.GL]->isChecked());
-    QCOMPARE(dialog->HScroll1->value(), 17);
-    for (QAction *item : f.form->mnuTypeSelect)
+    Form2 *dialog = f.Access().Dialog();
+    const Form2TestAccess dialogControls(*dialog);
+    QVERIFY(dialogControls.Option1[f.state.selection.GT]->isChecked());
+    QVERIFY(dialogControls.Option2[f.state.selection.GL]->isChecked());
+    QCOMPARE(dialogControls.HScroll1->value(), 17);
+    for (QAction *item : f.Access().mnuTypeSelect)
         QVERIFY(!item->isChecked());
-    for (QAction *item : f.form->mnuLevelSelect)
+    for (QAction *item : f.Access().mnuLevelSelect)
         QVERIFY(!item->isChecked());
 }
 
@@ -74,7 +75,7 @@ void TestMenus::sameChoiceRereadsTheStage()
     const puzzle::Board replacement = fixture::BoardFromRows({"7-7=0", "7-6=1", "7-5=2", "7-4=3", "7-3=4"});
     fixture::WriteRecord(f.DataFile(), 1, replacement, stagefile::NotSolved);
 
-    f.form->mnuLevelSelect[0]->trigger();
+    f.Access().mnuLevelSelect[0]->trigger();
     QCOMPARE(f.Column(1), QStringList(5, QStringLiteral("7")));
     QStringList results = f.Column(9);
     std::sort(results.begin(), results.end());
@@ -87,52 +88,52 @@ void TestMenus::pictureSwitch()
     QVERIFY(f.Start());
     f.state.selection.GS = 23;
     f.form->StartGame();
-    const QColor designBack = f.form->Picture1->BackColor();
+    const QColor designBack = f.Access().Picture1->BackColor();
     QVERIFY(designBack != QBColor(Black));
 
-    f.form->mnuPicture->trigger();
-    QVERIFY(!f.form->mnuPicture->isChecked());
-    QVERIFY(f.form->Picture1->Picture().isNull());
-    QCOMPARE(f.form->Picture1->BackColor(), QBColor(Black));
-    QCOMPARE(f.form->Picture1->DrawingArea().pixelColor(0, 0), QBColor(Black));
+    f.Access().mnuPicture->trigger();
+    QVERIFY(!f.Access().mnuPicture->isChecked());
+    QVERIFY(f.Access().Picture1->Picture().isNull());
+    QCOMPARE(f.Access().Picture1->BackColor(), QBColor(Black));
+    QCOMPARE(f.Access().Picture1->DrawingArea().pixelColor(0, 0), QBColor(Black));
 
-    f.form->mnuPicture->trigger();
-    QVERIFY(f.form->mnuPicture->isChecked());
-    QCOMPARE(f.form->Picture1->Picture().toImage(), f.form->StagePicture(2).toImage());
+    f.Access().mnuPicture->trigger();
+    QVERIFY(f.Access().mnuPicture->isChecked());
+    QCOMPARE(f.Access().Picture1->Picture().toImage(), f.Access().StagePicture(2).toImage());
     // Once black, the back colour stays black; at Junior the picture covers the whole board.
-    QCOMPARE(f.form->Picture1->BackColor(), QBColor(Black));
-    QCOMPARE(f.form->Picture1->DrawingArea(), f.form->StagePicture(2).toImage().copy(0, 0, 191, 191).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(f.Access().Picture1->BackColor(), QBColor(Black));
+    QCOMPARE(f.Access().Picture1->DrawingArea(), f.Access().StagePicture(2).toImage().copy(0, 0, 191, 191).convertToFormat(QImage::Format_RGB32));
 }
 
 void TestMenus::pictureOffLastsOverStageStarts()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    f.form->mnuPicture->trigger();
+    f.Access().mnuPicture->trigger();
     f.state.selection.GS = 10;
-    f.form->mnuTypeSelect[1]->trigger();
-    QVERIFY(f.form->Picture1->Picture().isNull());
-    QCOMPARE(f.form->Picture1->BackColor(), QBColor(Black));
+    f.Access().mnuTypeSelect[1]->trigger();
+    QVERIFY(f.Access().Picture1->Picture().isNull());
+    QCOMPARE(f.Access().Picture1->BackColor(), QBColor(Black));
 
-    f.form->mnuPicture->trigger();
-    QCOMPARE(f.form->Picture1->Picture().toImage(), f.form->StagePicture(9).toImage());
+    f.Access().mnuPicture->trigger();
+    QCOMPARE(f.Access().Picture1->Picture().toImage(), f.Access().StagePicture(9).toImage());
 }
 
 void TestMenus::stageMenuShowsTheDialogModally()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    Form2 *dialog = f.form->Dialog();
+    Form2 *dialog = f.Access().Dialog();
     bool shownModally = false;
     f.modals.onOther = [&](QWidget *modal) {
         shownModally = modal == dialog && dialog->isVisible();
-        dialog->HScroll1->setValue(7);
+        Form2TestAccess(*dialog).HScroll1->setValue(7);
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     };
-    f.form->mnuStage->trigger();
+    f.Access().mnuStage->trigger();
     QVERIFY(shownModally);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(f.form->Label3->text(), QStringLiteral("[Equal Only] Junior 7"));
+    QCOMPARE(f.Access().Label3->text(), QStringLiteral("[Equal Only] Junior 7"));
 }
 
 void TestMenus::progressPicture_data()
@@ -164,15 +165,16 @@ void TestMenus::progressPicture()
         fixture::WriteFlag(f.DataFile(), fixture::RecordOfCell(order, cell), std::int16_t(storedFlag));
     const puzzle::Selection selection = f.state.selection;
 
-    Form2 *dialog = f.form->Dialog();
+    Form2 *dialog = f.Access().Dialog();
     f.modals.onOther = [dialog](QWidget *) { dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); };
-    f.form->mnuStage->trigger();
+    f.Access().mnuStage->trigger();
     QCOMPARE(f.state.selection.GS, selection.GS);
 
-    const QImage area = dialog->Picture1->DrawingArea();
+    const Form2TestAccess dialogControls(*dialog);
+    const QImage area = dialogControls.Picture1->DrawingArea();
     QCOMPARE(area.size(), QSize(200, 150));
-    const QImage photo = dialog->Image1.toImage();
-    const QColor back = dialog->Picture1->BackColor();
+    const QImage photo = dialogControls.Image1.toImage();
+    const QColor back = dialogControls.Picture1->BackColor();
     // A box reaches one pixel into the next cell, so the first pixel row and column of a cell are its
     // neighbours' too; every other pixel belongs to its cell alone.
     const bool wholeArea = uncoveredCells.isEmpty() || uncoveredCells.size() == puzzle::StageCount;
@@ -215,7 +217,7 @@ void TestMenus::clearOnTheDataFile()
     fixture::WriteFile(f.DataFile(), before);
     QVERIFY(f.Start());
 
-    Form2 *dialog = f.form->Dialog();
+    Form2 *dialog = f.Access().Dialog();
     f.modals.reply = [answer](QMessageBox *box) {
         if (answer == QLatin1String("escape"))
             QTest::keyClick(box, Qt::Key_Escape);
@@ -226,7 +228,7 @@ void TestMenus::clearOnTheDataFile()
         dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     };
-    f.form->mnuStage->trigger();
+    f.Access().mnuStage->trigger();
     QCOMPARE(f.modals.boxes.size(), 1);
     QCOMPARE(f.modals.boxes[0].title, QStringLiteral("全記録の消去"));
 
@@ -243,8 +245,8 @@ void TestMenus::clearOnTheDataFile()
         return;
 
     f.modals.onOther = [dialog](QWidget *) { dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); };
-    f.form->mnuStage->trigger();
-    const QImage area = dialog->Picture1->DrawingArea();
+    f.Access().mnuStage->trigger();
+    const QImage area = Form2TestAccess(*dialog).Picture1->DrawingArea();
     QCOMPARE(area.size(), QSize(200, 150));
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x)

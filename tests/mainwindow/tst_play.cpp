@@ -42,18 +42,18 @@ void TestPlay::clickTurnsItsColumn()
 
     WindowFixture f;
     QVERIFY(f.Start());
-    ImageControl *control = f.form->Image1[arrow];
+    ImageControl *control = f.Access().Image1[arrow];
     const QStringList before = f.Column(column);
     const puzzle::Board boardBefore = f.state.Prob;
 
     QTest::mousePress(control, button, {}, fixture::Centre(control));
     const PlayedCue click{Cue::Click, QDir(f.dir.path()).filePath(QStringLiteral("giii.wav"))};
     QCOMPARE(f.sound.played, QList<PlayedCue>({click}));
-    QCOMPARE(control->pixmap().toImage(), f.form->Image2[up ? 1 : 3].toImage());
+    QCOMPARE(control->pixmap().toImage(), f.Access().Image2[up ? 1 : 3].toImage());
     QCOMPARE(f.Column(column), before);
 
     QTest::mouseRelease(control, button, {}, fixture::Centre(control));
-    QCOMPARE(control->pixmap().toImage(), f.form->Image2[up ? 0 : 2].toImage());
+    QCOMPARE(control->pixmap().toImage(), f.Access().Image2[up ? 0 : 2].toImage());
     const QStringList expected = up ? before.mid(1) + before.mid(0, 1) : before.mid(4) + before.mid(0, 4);
     QCOMPARE(f.Column(column), expected);
     // Only the column clicked moved.
@@ -67,14 +67,14 @@ void TestPlay::noClickSoundWhileSoundIsOff()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    f.form->mnuSound->trigger();
-    QVERIFY(!f.form->mnuSound->isChecked());
+    f.Access().mnuSound->trigger();
+    QVERIFY(!f.Access().mnuSound->isChecked());
     const QStringList before = f.Column(1);
     f.Click(0);
     QVERIFY(f.sound.played.isEmpty());
     QCOMPARE(f.Column(1), before.mid(1) + before.mid(0, 1));
 
-    f.form->mnuSound->trigger();
+    f.Access().mnuSound->trigger();
     f.Click(0);
     QCOMPARE(f.sound.played.size(), 1);
 }
@@ -100,8 +100,8 @@ void TestPlay::hiddenArrowsTakeNoClicks()
     const puzzle::Board before = f.state.Prob;
     QWidget *client = f.form->centralWidget();
     for (int arrow : {3, 4, 5, 6, 12, 13, 14, 15}) {
-        QVERIFY(f.form->Image1[arrow]->isHidden());
-        const QPoint place = f.form->Image1[arrow]->geometry().center();
+        QVERIFY(f.Access().Image1[arrow]->isHidden());
+        const QPoint place = f.Access().Image1[arrow]->geometry().center();
         QTest::mousePress(client, Qt::LeftButton, {}, place);
         QTest::mouseRelease(client, Qt::LeftButton, {}, place);
     }
@@ -132,12 +132,12 @@ void TestPlay::holdingRowShowsTheStagePicture()
     QVERIFY(failing >= 1);
 
     const QImage window = f.form->centralWidget()->grab().toImage();
-    const QImage picture = f.form->StagePicture(0).toImage();
-    const QPoint boardAt = f.form->Picture1->pos();
+    const QImage picture = f.Access().StagePicture(0).toImage();
+    const QPoint boardAt = f.Access().Picture1->pos();
     int differsFromTileColour = 0;
     for (int r = 1; r <= puzzle::RowCount; ++r)
         for (int c : {1, 2, 3, 8, 9}) {
-            const QRect tile = f.form->Label1[TileIndex(c, r)]->geometry();
+            const QRect tile = f.Access().Label1[TileIndex(c, r)]->geometry();
             // The corners inside the border, where no glyph reaches.
             for (const QPoint p : {tile.topLeft() + QPoint(2, 2), tile.topRight() + QPoint(-2, 2),
                                    tile.bottomLeft() + QPoint(2, -2), tile.bottomRight() + QPoint(-2, -2)}) {
@@ -177,7 +177,7 @@ void TestPlay::solvingByClicks()
     f.state.selection.GS = std::int16_t(GS);
     f.form->StartGame();
     if (!soundOn)
-        f.form->mnuSound->trigger();
+        f.Access().mnuSound->trigger();
     QFile file(f.DataFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
@@ -188,7 +188,7 @@ void TestPlay::solvingByClicks()
     QByteArray flagWhileBoxIsUp;
     f.modals.whileBoxIsUp = [&] {
         flagWhileBoxIsUp = fixture::StoredFlagBytes(f.DataFile(), record);
-        arrowsHidden = std::all_of(f.form->Image1.begin(), f.form->Image1.end(),
+        arrowsHidden = std::all_of(f.Access().Image1.begin(), f.Access().Image1.end(),
                                    [](const ImageControl *arrow) { return arrow->isHidden(); });
         rowsTransparent = true;
         for (int r = 1; r <= puzzle::RowCount; ++r)
@@ -222,10 +222,10 @@ void TestPlay::solvingByClicks()
     QVERIFY(after == before);
 
     // The next stage is in play, laid out for the level again.
-    QCOMPARE(f.form->Label3->text(), next);
-    QVERIFY(f.form->Picture1->isVisible());
+    QCOMPARE(f.Access().Label3->text(), next);
+    QVERIFY(f.Access().Picture1->isVisible());
     for (int arrow = 0; arrow < 18; ++arrow)
-        QCOMPARE(f.form->Image1[arrow]->isVisible(), puzzle::ColumnInUse(arrow % 9 + 1, 0));
+        QCOMPARE(f.Access().Image1[arrow]->isVisible(), puzzle::ColumnInUse(arrow % 9 + 1, 0));
 }
 
 QTEST_MAIN(TestPlay)

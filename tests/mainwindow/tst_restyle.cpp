@@ -28,7 +28,7 @@ void TestRestyle::ShowBoard(WindowFixture &f, const puzzle::Board &board)
     f.state.Prob = board;
     for (int r = 1; r <= puzzle::RowCount; ++r)
         for (int c = 1; c <= puzzle::ColumnCount; ++c)
-            f.form->Label1[TileIndex(c, r)]->setText(board(c, r));
+            f.Access().Label1[TileIndex(c, r)]->setText(board(c, r));
 }
 
 void TestRestyle::checkAllLines_data()
@@ -58,20 +58,20 @@ void TestRestyle::checkAllLines()
     const QColor marker(1, 2, 3);
     for (int r = 1; r <= puzzle::RowCount; ++r)
         for (int c = 1; c <= puzzle::ColumnCount; ++c) {
-            QLabel *tile = f.form->Label1[TileIndex(c, r)];
+            QLabel *tile = f.Access().Label1[TileIndex(c, r)];
             SetTileStyle(*tile, shownBefore[r - 1] ? puzzle::RowStyle::Holding : puzzle::RowStyle::NotHolding);
             QPalette look = tile->palette();
             look.setColor(CaptionRole, marker);
             tile->setPalette(look);
         }
 
-    QCOMPARE(int(f.form->CheckAllLines()), count);
+    QCOMPARE(int(f.Access().CheckAllLines()), count);
 
     for (int r = 1; r <= puzzle::RowCount; ++r) {
         const bool changed = shownBefore[r - 1] != holding[r - 1];
         // Every tile of the row, hidden columns included, shares the row's look.
         for (int c = 1; c <= puzzle::ColumnCount; ++c) {
-            const QLabel *tile = f.form->Label1[TileIndex(c, r)];
+            const QLabel *tile = f.Access().Label1[TileIndex(c, r)];
             const QString where = QStringLiteral("row %1, column %2").arg(r).arg(c);
             QVERIFY2(tile->autoFillBackground() == !holding[r - 1], qPrintable(where));
             const QColor expected = !changed ? marker : QBColor(holding[r - 1] ? Yellow : Black);
@@ -86,12 +86,12 @@ void TestRestyle::relationIsReadFromTheTile()
     WindowFixture f;
     QVERIFY(f.Start());
     ShowBoard(f, fixture::BoardFromRows({"1+2=3", "1+2=3", "1+2=3", "1+2=3", "1+2=3"}));
-    QCOMPARE(f.form->CheckAllLines(), std::int16_t(5));
+    QCOMPARE(f.Access().CheckAllLines(), std::int16_t(5));
     // The board still says "＝"; only the tile says "＞", and 3 ＞ 3 does not hold.
-    f.form->Label1[TileIndex(puzzle::RelationColumn, 2)]->setText(fixture::Cell('>'));
-    QCOMPARE(f.form->CheckAllLines(), std::int16_t(4));
-    QVERIFY(!ShowsHolding(*f.form->Label1[TileIndex(1, 2)]));
-    QVERIFY(ShowsHolding(*f.form->Label1[TileIndex(1, 1)]));
+    f.Access().Label1[TileIndex(puzzle::RelationColumn, 2)]->setText(fixture::Cell('>'));
+    QCOMPARE(f.Access().CheckAllLines(), std::int16_t(4));
+    QVERIFY(!ShowsHolding(*f.Access().Label1[TileIndex(1, 2)]));
+    QVERIFY(ShowsHolding(*f.Access().Label1[TileIndex(1, 1)]));
 }
 
 void TestRestyle::shuffleLeavesEveryRowStyledByItsState_data()
@@ -121,7 +121,7 @@ void TestRestyle::shuffleLeavesEveryRowStyledByItsState()
     QVERIFY(holding < puzzle::RowCount);
     // One count per column in use, from the last attempt; the columns the level does not use keep theirs.
     for (int c = 1; c <= puzzle::ColumnCount; ++c) {
-        const QString count = f.form->Label2[c - 1];
+        const QString count = f.Access().Label2[c - 1];
         if (puzzle::ColumnInUse(c, GL))
             QVERIFY2(count.size() == 1 && count[0] >= u'1' && count[0] <= u'5', qPrintable(count));
         else
@@ -134,7 +134,7 @@ void TestRestyle::shuffleEndsOnABoardThatAlwaysHolds()
     WindowFixture f;
     fixture::WriteRecord(f.DataFile(), 1, fixture::AlwaysHoldingBoard(), stagefile::NotSolved);
     QVERIFY(f.Start());
-    QVERIFY(f.form->Picture1->isVisible());
+    QVERIFY(f.Access().Picture1->isVisible());
     for (int r = 1; r <= puzzle::RowCount; ++r)
         QVERIFY(f.RowShownHolding(r));
     QCOMPARE(f.Column(1), QStringList(5, QStringLiteral("1")));

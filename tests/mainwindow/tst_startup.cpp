@@ -43,7 +43,7 @@ void TestStartup::firstShuffleDrawsAfterTheProgressOrder()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    const QStringList counts(f.form->Label2.begin(), f.form->Label2.end());
+    const QStringList counts(f.Access().Label2.begin(), f.Access().Label2.end());
     QCOMPARE(counts, QStringList({"2", "3", "5", "Label2", "Label2", "Label2", "Label2", "1", "4"}));
     QCOMPARE(f.Column(1), QStringList({"0", "1", "3", "0", "1"}));
     QCOMPARE(f.Column(9), QStringList({"9", "3", "1", "0", "1"}));
@@ -69,10 +69,10 @@ void TestStartup::firstStageIsShownWithItsDialog()
     QCOMPARE(f.state.selection.GT, std::int16_t(0));
     QCOMPARE(f.state.selection.GL, std::int16_t(0));
     QCOMPARE(f.state.selection.GS, std::int16_t(1));
-    QVERIFY(f.form->mnuSound->isChecked());
-    QVERIFY(f.form->mnuPicture->isChecked());
-    QCOMPARE(f.form->Label3->text(), QStringLiteral("[Equal Only] Junior 1"));
-    QVERIFY(f.form->Picture1->isVisible());
+    QVERIFY(f.Access().mnuSound->isChecked());
+    QVERIFY(f.Access().mnuPicture->isChecked());
+    QCOMPARE(f.Access().Label3->text(), QStringLiteral("[Equal Only] Junior 1"));
+    QVERIFY(f.Access().Picture1->isVisible());
 
     // The tiles show the stage's board as the shuffle left it: each column holds the file's cells.
     stagefile::StageRecord record;
@@ -89,14 +89,15 @@ void TestStartup::firstStageIsShownWithItsDialog()
         QCOMPARE(shown, expected);
     }
 
-    Form2 *dialog = f.form->Dialog();
+    Form2 *dialog = f.Access().Dialog();
     QVERIFY(dialog);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->parentWidget(), f.form.get());
-    QVERIFY(dialog->Option1[0]->isChecked());
-    QVERIFY(dialog->Option2[0]->isChecked());
-    QCOMPARE(dialog->HScroll1->value(), 1);
-    QCOMPARE(dialog->Label2->text(), QStringLiteral("1"));
+    const Form2TestAccess dialogControls(*dialog);
+    QVERIFY(dialogControls.Option1[0]->isChecked());
+    QVERIFY(dialogControls.Option2[0]->isChecked());
+    QCOMPARE(dialogControls.HScroll1->value(), 1);
+    QCOMPARE(dialogControls.Label2->text(), QStringLiteral("1"));
     QVERIFY(f.modals.boxes.isEmpty());
 }
 
@@ -116,8 +117,8 @@ void TestStartup::solvedColour()
     WindowFixture f;
     fixture::WriteFlag(f.DataFile(), 1, std::int16_t(storedFlag));
     QVERIFY(f.Start());
-    QCOMPARE(f.form->Label3->palette().color(CaptionRole), QBColor(colour));
-    const QLabel *stageLabel = f.form->Dialog()->Label2;
+    QCOMPARE(f.Access().Label3->palette().color(CaptionRole), QBColor(colour));
+    const QLabel *stageLabel = Form2TestAccess(*f.Access().Dialog()).Label2;
     QCOMPARE(stageLabel->palette().color(stageLabel->backgroundRole()), QBColor(colour));
 }
 
@@ -144,8 +145,8 @@ void TestStartup::stagePicture()
     QVERIFY(f.Start());
     f.state.selection = {std::int16_t(GT), std::int16_t(GL), std::int16_t(GS)};
     f.form->StartGame();
-    QVERIFY(!f.form->StagePicture(picture).isNull());
-    QCOMPARE(f.form->Picture1->Picture().toImage(), f.form->StagePicture(picture).toImage());
+    QVERIFY(!f.Access().StagePicture(picture).isNull());
+    QCOMPARE(f.Access().Picture1->Picture().toImage(), f.Access().StagePicture(picture).toImage());
 }
 
 void TestStartup::unusableDataFile_data()
@@ -174,7 +175,7 @@ void TestStartup::unusableDataFile()
     QVERIFY2(box.text.contains(QStringLiteral("TazmirC.DAT")), qPrintable(box.text));
     QVERIFY2(box.text.contains(problem), qPrintable(box.text));
     QCOMPARE(box.modality, Qt::ApplicationModal);
-    QVERIFY(!f.form->Dialog());
+    QVERIFY(!f.Access().Dialog());
     QVERIFY(!f.form->isVisible());
     // Nothing was created or changed.
     QCOMPARE(QFile::exists(f.DataFile()), length >= 0);
@@ -187,9 +188,9 @@ void TestStartup::closingTheWindowEndsTheProgram()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    Form2 *dialog = f.form->Dialog();
+    Form2 *dialog = f.Access().Dialog();
     f.modals.onOther = [dialog](QWidget *) { dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); };
-    f.form->mnuStage->trigger();
+    f.Access().mnuStage->trigger();
 
     QTimer::singleShot(0, f.form.get(), [&f] { f.form->close(); });
     QCOMPARE(qApp->exec(), 0);

@@ -9,10 +9,11 @@
 #include "puzzle/level.h"
 #include "puzzle/selection.h"
 #include "puzzle/turns.h"
-#include "selectdialog/form2.h"
 #include "stagefile/record.h"
 #include "stagefile/stagefile.h"
 #include "tests/puzzle/boardfixture.h"
+#include "tests/support/form1testaccess.h"
+#include "tests/support/form2testaccess.h"
 
 #include <QApplication>
 #include <QFile>
@@ -156,6 +157,9 @@ struct WindowFixture {
 
     QString DataFile() const { return fixture::DataFilePath(dir); }
 
+    // The window's controls and inner steps, once Start() has made it.
+    Form1TestAccess Access() const { return Form1TestAccess(*form); }
+
     // Makes the window, runs its start-up and shows it; false when start-up refused.
     bool Start()
     {
@@ -166,7 +170,7 @@ struct WindowFixture {
         return QTest::qWaitForWindowExposed(form.get());
     }
 
-    QString Caption(int column, int row) const { return form->Label1[TileIndex(column, row)]->text(); }
+    QString Caption(int column, int row) const { return Access().Label1[TileIndex(column, row)]->text(); }
 
     // The board as its tiles show it.
     QStringList Column(int column) const
@@ -177,7 +181,7 @@ struct WindowFixture {
         return cells;
     }
 
-    bool RowShownHolding(int row) const { return ShowsHolding(*form->Label1[TileIndex(1, row)]); }
+    bool RowShownHolding(int row) const { return ShowsHolding(*Access().Label1[TileIndex(1, row)]); }
     // Whether the row's equation holds on the board, by the evaluation alone.
     bool RowHolds(int row) const
     {
@@ -186,7 +190,7 @@ struct WindowFixture {
 
     void Click(int arrowIndex, Qt::MouseButton button = Qt::LeftButton)
     {
-        ImageControl *arrow = form->Image1[arrowIndex];
+        ImageControl *arrow = Access().Image1[arrowIndex];
         QTest::mousePress(arrow, button, {}, fixture::Centre(arrow));
         QTest::mouseRelease(arrow, button, {}, fixture::Centre(arrow));
     }
@@ -195,7 +199,7 @@ struct WindowFixture {
     // solves the stage (the status line changes). Returns the clicks made.
     int SolveTowards(const puzzle::Board &target)
     {
-        const QString stageShown = form->Label3->text();
+        const QString stageShown = Access().Label3->text();
         int clicks = 0;
         for (int c = 1; c <= puzzle::ColumnCount; ++c) {
             if (!puzzle::ColumnInUse(c, state.selection.GL))
@@ -203,7 +207,7 @@ struct WindowFixture {
             for (int turn = 0; turn < puzzle::RowCount && !ColumnReads(c, target); ++turn) {
                 Click(c - 1);
                 ++clicks;
-                if (form->Label3->text() != stageShown)
+                if (Access().Label3->text() != stageShown)
                     return clicks;
             }
         }

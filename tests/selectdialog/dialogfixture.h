@@ -3,7 +3,7 @@
 
 #include "puzzle/selection.h"
 #include "selectdialog/form1services.h"
-#include "selectdialog/form2.h"
+#include "tests/support/form2testaccess.h"
 
 #include <QLabel>
 #include <QList>
@@ -75,6 +75,8 @@ struct DialogFixture {
     FakeForm1 form1;
     Form2 dialog{selection, form1, &mainWindow};
 
+    Form2TestAccess Access() { return Form2TestAccess(dialog); }
+
     template <typename Control>
     Control *Find(const QString &name)
     {
@@ -85,11 +87,13 @@ struct DialogFixture {
     void StartAt(const StageId &stage)
     {
         selection = {std::int16_t(stage.GT), std::int16_t(stage.GL), std::int16_t(stage.GS)};
-        dialog.Option1[stage.GT]->setChecked(true);
-        dialog.Option2[stage.GL]->setChecked(true);
-        dialog.HScroll1->setValue(stage.GS);
+        dialog.MirrorSelection();
         form1.checks.clear();
     }
 
-    QColor Label2BackColor() const { return dialog.Label2->palette().color(dialog.Label2->backgroundRole()); }
+    QColor Label2BackColor()
+    {
+        const QLabel *label = Access().Label2;
+        return label->palette().color(label->backgroundRole());
+    }
 };

@@ -203,19 +203,19 @@ void TestForm2Design::scrollBarKeys()
     const StageId selected{0, 1, to};
     f.form1.flags[RecordOf(selected)] = -1;
     f.StartAt({0, 1, from});
-    f.dialog.Label2->setText(QString::number(from));
-    f.dialog.SetLabel2BackColor(Black);
+    f.Access().Label2->setText(QString::number(from));
+    f.Access().SetLabel2BackColor(Black);
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.dialog.HScroll1);
+    QCOMPARE(QApplication::focusWidget(), f.Access().HScroll1);
 
-    QTest::keyClick(f.dialog.HScroll1, Qt::Key(key));
+    QTest::keyClick(f.Access().HScroll1, Qt::Key(key));
 
-    QCOMPARE(f.dialog.HScroll1->value(), to);
+    QCOMPARE(f.Access().HScroll1->value(), to);
     QCOMPARE(f.selection.GS, to);
-    QCOMPARE(f.dialog.Label2->text(), QString::number(to));
+    QCOMPARE(f.Access().Label2->text(), QString::number(to));
     if (to == from) {
         QVERIFY(f.form1.checks.isEmpty());
         QCOMPARE(f.Label2BackColor(), QBColor(Black));
@@ -228,29 +228,29 @@ void TestForm2Design::scrollBarKeys()
 void TestForm2Design::optionArraysAreTheDesignedButtons()
 {
     DialogFixture f;
-    for (std::size_t i = 0; i < f.dialog.Option1.size(); ++i)
-        QCOMPARE(f.dialog.Option1[i], f.Find<QRadioButton>(QStringLiteral("Option1_%1").arg(i)));
-    for (std::size_t i = 0; i < f.dialog.Option2.size(); ++i)
-        QCOMPARE(f.dialog.Option2[i], f.Find<QRadioButton>(QStringLiteral("Option2_%1").arg(i)));
-    for (QRadioButton *button : f.dialog.Option1)
+    for (std::size_t i = 0; i < f.Access().Option1.size(); ++i)
+        QCOMPARE(f.Access().Option1[i], f.Find<QRadioButton>(QStringLiteral("Option1_%1").arg(i)));
+    for (std::size_t i = 0; i < f.Access().Option2.size(); ++i)
+        QCOMPARE(f.Access().Option2[i], f.Find<QRadioButton>(QStringLiteral("Option2_%1").arg(i)));
+    for (QRadioButton *button : f.Access().Option1)
         QVERIFY(!button->isChecked());
-    for (QRadioButton *button : f.dialog.Option2)
+    for (QRadioButton *button : f.Access().Option2)
         QVERIFY(!button->isChecked());
 }
 
 void TestForm2Design::optionButtonsExcludeOnlyWithinTheirFrame()
 {
     DialogFixture f;
-    f.dialog.Option2[2]->setChecked(true);
-    f.dialog.Option1[0]->setChecked(true);
-    f.dialog.Option1[1]->setChecked(true);
-    QVERIFY(!f.dialog.Option1[0]->isChecked());
-    QVERIFY(f.dialog.Option1[1]->isChecked());
-    QVERIFY(f.dialog.Option2[2]->isChecked());
+    f.Access().Option2[2]->setChecked(true);
+    f.Access().Option1[0]->setChecked(true);
+    f.Access().Option1[1]->setChecked(true);
+    QVERIFY(!f.Access().Option1[0]->isChecked());
+    QVERIFY(f.Access().Option1[1]->isChecked());
+    QVERIFY(f.Access().Option2[2]->isChecked());
 
-    f.dialog.Option2[0]->setChecked(true);
-    QVERIFY(!f.dialog.Option2[2]->isChecked());
-    QVERIFY(f.dialog.Option1[1]->isChecked());
+    f.Access().Option2[0]->setChecked(true);
+    QVERIFY(!f.Access().Option2[2]->isChecked());
+    QVERIFY(f.Access().Option1[1]->isChecked());
 }
 
 // The progress grid is drawn from (0, 0) inside the 2-pixel border: a fill of the whole 200 x 150 area
@@ -258,11 +258,11 @@ void TestForm2Design::optionButtonsExcludeOnlyWithinTheirFrame()
 void TestForm2Design::drawingAreaLiesInsideTheBorder()
 {
     DialogFixture f;
-    QCOMPARE(f.dialog.Picture1->geometry(), QRect(6, 8, 204, 154));
-    QCOMPARE(f.dialog.Picture1->DrawingArea().size(), QSize(200, 150));
+    QCOMPARE(f.Access().Picture1->geometry(), QRect(6, 8, 204, 154));
+    QCOMPARE(f.Access().Picture1->DrawingArea().size(), QSize(200, 150));
 
     const QColor marker(255, 0, 255);
-    f.dialog.Picture1->FillBox(QPoint(0, 0), QPoint(199, 149), marker);
+    f.Access().Picture1->FillBox(QPoint(0, 0), QPoint(199, 149), marker);
     const QImage shown = f.dialog.grab().toImage();
     const auto at = [](QPoint p) { return QStringLiteral("at %1, %2").arg(p.x()).arg(p.y()).toLatin1(); };
     for (const QPoint inside : {QPoint(8, 10), QPoint(207, 10), QPoint(8, 159), QPoint(207, 159)})
@@ -274,8 +274,8 @@ void TestForm2Design::drawingAreaLiesInsideTheBorder()
 void TestForm2Design::photographIsHeldNotShown()
 {
     DialogFixture f;
-    QCOMPARE(f.dialog.Image1.size(), QSize(179, 133));
-    QVERIFY(f.dialog.Picture1->Picture().isNull());
+    QCOMPARE(f.Access().Image1.size(), QSize(179, 133));
+    QVERIFY(f.Access().Picture1->Picture().isNull());
     for (const QWidget *control : f.dialog.findChildren<QWidget *>())
         QVERIFY2(f.dialog.rect().contains(control->geometry().translated(control->parentWidget()->mapTo(&f.dialog, QPoint()))),
                  qPrintable(control->objectName()));
@@ -284,7 +284,7 @@ void TestForm2Design::photographIsHeldNotShown()
 void TestForm2Design::scrollBarSpansTheStages()
 {
     DialogFixture f;
-    const QScrollBar *bar = f.dialog.HScroll1;
+    const QScrollBar *bar = f.Access().HScroll1;
     QCOMPARE(bar->parentWidget(), f.Find<QWidget>("Frame3"));
     QCOMPARE(bar->geometry(), QRect(47, 14, 108, 20));
     QCOMPARE(bar->orientation(), Qt::Horizontal);
@@ -298,13 +298,13 @@ void TestForm2Design::scrollBarSpansTheStages()
 void TestForm2Design::stageLabelLook()
 {
     DialogFixture f;
-    QLabel *label = f.dialog.Label2;
+    QLabel *label = f.Access().Label2;
     QCOMPARE(label->alignment(), Qt::AlignCenter);
     QCOMPARE(label->palette().color(label->foregroundRole()), QColor(Qt::white));
     QCOMPARE(label->frameWidth(), 1);
 
     for (const int colour : {LightBlue, LightRed}) {
-        f.dialog.SetLabel2BackColor(colour);
+        f.Access().SetLabel2BackColor(colour);
         const QImage shown = label->grab().toImage();
         QCOMPARE(shown.pixelColor(1, 1), QBColor(colour));
         QCOMPARE(shown.pixelColor(label->width() - 2, label->height() - 2), QBColor(colour));

@@ -35,7 +35,8 @@ QRect ScrollBarPart(const QScrollBar *bar, QStyle::SubControl part)
 
 QRadioButton *OptionButton(Form2 &dialog, const QString &group, int index)
 {
-    return group == QLatin1String("type") ? dialog.Option1[index] : dialog.Option2[index];
+    const Form2TestAccess controls(dialog);
+    return group == QLatin1String("type") ? controls.Option1[index] : controls.Option2[index];
 }
 
 // Every stage in record order 1..300, worked out from the record number.
@@ -58,6 +59,8 @@ private slots:
     void clickOnSelectedOptionReadsNothing();
     void optionSelectedFromCode_data();
     void optionSelectedFromCode();
+    void selectionMirrored_data();
+    void selectionMirrored();
     void scrollBar_data();
     void scrollBar();
     void draggedThumbCountsOnlyWhenLetGo();
@@ -98,7 +101,7 @@ void TestForm2Handlers::optionClick()
     DialogFixture f;
     f.form1.flags[RecordOf(selected)] = std::int16_t(storedFlag);
     f.StartAt(start);
-    f.dialog.SetLabel2BackColor(Black);
+    f.Access().SetLabel2BackColor(Black);
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
 
@@ -128,7 +131,7 @@ void TestForm2Handlers::clickOnSelectedOptionReadsNothing()
     DialogFixture f;
     const StageId stage{1, 2, 9};
     f.StartAt(stage);
-    f.dialog.SetLabel2BackColor(Black);
+    f.Access().SetLabel2BackColor(Black);
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
 
@@ -168,14 +171,66 @@ void TestForm2Handlers::optionSelectedFromCode()
     f.StartAt({0, 0, 1});
     const bool type = group == QLatin1String("type");
     const int index = type ? selected.GT : selected.GL;
-    if (selectionWrittenFirst)
+    if (selectionWrittenFirst) {
         (type ? f.selection.GT : f.selection.GL) = std::int16_t(index);
-    OptionButton(f.dialog, group, index)->setChecked(true);
+        if (type)
+            f.dialog.SelectType(index);
+        else
+            f.dialog.SelectLevel(index);
+    } else {
+        OptionButton(f.dialog, group, index)->setChecked(true);
+    }
 
+    QVERIFY(OptionButton(f.dialog, group, index)->isChecked());
+    QVERIFY(!OptionButton(f.dialog, group, 0)->isChecked());
     QCOMPARE(StageOf(f.selection), selected);
     QCOMPARE(f.form1.checks.size(), fileReads);
     if (fileReads > 0)
         QCOMPARE(f.form1.checks.first(), selected);
+}
+
+// A stage start shows the selection in every control. Only a moved scroll bar runs its handler, which reads
+// the flag once; the colour is then read for the stage once more, and the text is written in any case.
+void TestForm2Handlers::selectionMirrored_data()
+{
+    QTest::addColumn<StageId>("shown");
+    QTest::addColumn<StageId>("selected");
+    QTest::addColumn<int>("storedFlag");
+    QTest::addColumn<int>("fileReads");
+    QTest::addColumn<int>("colour");
+
+    QTest::newRow("the stage shown, solved") << StageId{1, 2, 9} << StageId{1, 2, 9} << -1 << 1 << LightBlue;
+    QTest::newRow("next stage, unsolved") << StageId{0, 0, 1} << StageId{0, 0, 2} << 0 << 2 << LightRed;
+    QTest::newRow("other type only, solved") << StageId{0, 0, 5} << StageId{1, 0, 5} << -1 << 1 << LightBlue;
+    QTest::newRow("all three, stored flag 1") << StageId{0, 0, 1} << StageId{1, 2, 50} << 1 << 2 << LightRed;
+}
+
+void TestForm2Handlers::selectionMirrored()
+{
+    QFETCH(StageId, shown);
+    QFETCH(StageId, selected);
+    QFETCH(int, storedFlag);
+    QFETCH(int, fileReads);
+    QFETCH(int, colour);
+
+    DialogFixture f;
+    f.form1.flags[RecordOf(selected)] = std::int16_t(storedFlag);
+    f.StartAt(shown);
+    const Form2TestAccess controls = f.Access();
+    controls.Label2->clear();
+    controls.SetLabel2BackColor(Black);
+    f.selection = {std::int16_t(selected.GT), std::int16_t(selected.GL), std::int16_t(selected.GS)};
+
+    f.dialog.MirrorSelection();
+
+    QVERIFY(controls.Option1[selected.GT]->isChecked());
+    QVERIFY(controls.Option2[selected.GL]->isChecked());
+    QCOMPARE(controls.HScroll1->value(), selected.GS);
+    QCOMPARE(controls.Label2->text(), QString::number(selected.GS));
+    QCOMPARE(f.Label2BackColor(), QBColor(colour));
+    QCOMPARE(f.form1.checks, QList<StageId>(fileReads, selected));
+    QCOMPARE(StageOf(f.selection), selected);
+    QCOMPARE(f.form1.startGames, 0);
 }
 
 void TestForm2Handlers::scrollBar_data()
@@ -205,7 +260,7 @@ void TestForm2Handlers::scrollBar()
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
 
-    QScrollBar *bar = f.dialog.HScroll1;
+    QScrollBar *bar = f.Access().HScroll1;
     if (how == QLatin1String("arrow"))
         QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
     else if (how == QLatin1String("track"))
@@ -214,7 +269,7 @@ void TestForm2Handlers::scrollBar()
         bar->setValue(stage);
 
     QCOMPARE(bar->value(), stage);
-    QCOMPARE(f.dialog.Label2->text(), QString::number(stage));
+    QCOMPARE(f.Access().Label2->text(), QString::number(stage));
     QCOMPARE(StageOf(f.selection), selected);
     QCOMPARE(f.form1.checks, QList<StageId>{selected});
     QCOMPARE(f.Label2BackColor(), QBColor(colour));
@@ -224,25 +279,25 @@ void TestForm2Handlers::draggedThumbCountsOnlyWhenLetGo()
 {
     DialogFixture f;
     f.StartAt({0, 1, 1});
-    f.dialog.Label2->setText(QStringLiteral("1"));
+    f.Access().Label2->setText(QStringLiteral("1"));
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
 
-    QScrollBar *bar = f.dialog.HScroll1;
+    QScrollBar *bar = f.Access().HScroll1;
     const QPoint grip = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
     const QPoint further = grip + QPoint(40, 0);
     QTest::mousePress(bar, Qt::LeftButton, {}, grip);
     QTest::mouseMove(bar, further);
     QVERIFY(bar->sliderPosition() > 1);
     QCOMPARE(f.selection.GS, 1);
-    QCOMPARE(f.dialog.Label2->text(), QStringLiteral("1"));
+    QCOMPARE(f.Access().Label2->text(), QStringLiteral("1"));
     QVERIFY(f.form1.checks.isEmpty());
 
     QTest::mouseRelease(bar, Qt::LeftButton, {}, further);
     const int stage = bar->value();
     QVERIFY(stage > 1);
     QCOMPARE(f.selection.GS, stage);
-    QCOMPARE(f.dialog.Label2->text(), QString::number(stage));
+    QCOMPARE(f.Access().Label2->text(), QString::number(stage));
     QCOMPARE(f.form1.checks, (QList<StageId>{{0, 1, stage}}));
 }
 
@@ -267,7 +322,7 @@ void TestForm2Handlers::clickWhileTheFileFails()
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
 
-    QScrollBar *bar = f.dialog.HScroll1;
+    QScrollBar *bar = f.Access().HScroll1;
     const QPoint where = ScrollBarPart(bar, QStyle::SubControl(part)).center();
     int warnings = 0;
     f.form1.onCheck = [&] {
@@ -286,7 +341,7 @@ void TestForm2Handlers::clickWhileTheFileFails()
     QCOMPARE(warnings, 1);
     QCOMPARE(bar->value(), stage);
     QCOMPARE(f.selection.GS, stage);
-    QCOMPARE(f.dialog.Label2->text(), QString::number(stage));
+    QCOMPARE(f.Access().Label2->text(), QString::number(stage));
     QCOMPARE(f.form1.checks, (QList<StageId>{{0, 0, stage}}));
 }
 
@@ -360,8 +415,8 @@ void TestForm2Handlers::clear()
     f.form1.flags = {{RecordOf(stage), std::int16_t(-1)}, {1, std::int16_t(-1)}, {300, std::int16_t(-1)}};
     f.form1.failingClear = failingRecord;
     f.StartAt(stage);
-    f.dialog.Picture1->FillBox(QPoint(10, 20), QPoint(20, 30), QBColor(Black));
-    const QImage pictureBefore = f.dialog.Picture1->DrawingArea();
+    f.Access().Picture1->FillBox(QPoint(10, 20), QPoint(20, 30), QBColor(Black));
+    const QImage pictureBefore = f.Access().Picture1->DrawingArea();
     const QColor colourBefore = f.Label2BackColor();
     QCOMPARE(colourBefore, QBColor(LightBlue));
     f.dialog.show();
@@ -413,9 +468,9 @@ void TestForm2Handlers::clear()
     QCOMPARE(f.form1.startGames, 0);
     QVERIFY(f.dialog.isVisible());
     QCOMPARE(StageOf(f.selection), stage);
-    QCOMPARE(f.dialog.Label2->text(), QStringLiteral("23"));
+    QCOMPARE(f.Access().Label2->text(), QStringLiteral("23"));
     QCOMPARE(f.Label2BackColor(), colourBefore);
-    QCOMPARE(f.dialog.Picture1->DrawingArea(), pictureBefore);
+    QCOMPARE(f.Access().Picture1->DrawingArea(), pictureBefore);
 }
 
 QTEST_MAIN(TestForm2Handlers)

@@ -26,7 +26,7 @@ void TestGameSounds::CopySoundFiles(const QString &to)
 
 void TestGameSounds::Click(Form1 &form, int arrow, int heldMs)
 {
-    ImageControl *control = form.Image1[arrow];
+    ImageControl *control = Form1TestAccess(form).Image1[arrow];
     QTest::mousePress(control, Qt::LeftButton, {}, fixture::Centre(control));
     QTest::qWait(heldMs);
     QTest::mouseRelease(control, Qt::LeftButton, {}, fixture::Centre(control));
@@ -51,14 +51,15 @@ void TestGameSounds::pressSolveAndSwitchSoundOff()
     QVERIFY(form.Form_Load());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Form1TestAccess controls(form);
 
     Click(form, 0, ClickPlays);
     QCOMPARE(modals.boxes.size(), 1);
     QCOMPARE(modals.boxes[0].text, QStringLiteral("完成です"));
     QCOMPARE(state.selection.GS, 2);
     // Switched off while the fanfare plays: the fanfare goes on to its end.
-    form.mnuSound->trigger();
-    QVERIFY(!form.mnuSound->isChecked());
+    controls.mnuSound->trigger();
+    QVERIFY(!controls.mnuSound->isChecked());
     QTest::qWait(FanfarePlays);
 
     Click(form, 9, ClickPlays);
@@ -67,9 +68,9 @@ void TestGameSounds::pressSolveAndSwitchSoundOff()
     QTest::qWait(ClickPlays); // a fanfare wrongly played by the silent solve would sound here
 
     // The recording ends with one more click, so that the silence above is known to have been heard.
-    form.mnuSound->trigger();
-    QVERIFY(form.mnuSound->isChecked());
-    QTest::mousePress(form.Image1[10], Qt::LeftButton, {}, fixture::Centre(form.Image1[10]));
+    controls.mnuSound->trigger();
+    QVERIFY(controls.mnuSound->isChecked());
+    QTest::mousePress(controls.Image1[10], Qt::LeftButton, {}, fixture::Centre(controls.Image1[10]));
     QTest::qWait(ClickPlays);
 }
 
