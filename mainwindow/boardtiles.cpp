@@ -8,24 +8,24 @@
 
 #include <QLabel>
 
-void Form1::WriteColumnCaptions(int column)
+void Form1::writeColumnCaptions(int column)
 {
     for (int row = 1; row <= puzzle::RowCount; ++row)
-        Label1[TileIndex(column, row)]->setText(puzzle::WithoutBlanks(state_.Prob(column, row)));
+        Label1[tileIndex(column, row)]->setText(puzzle::withoutBlanks(state_.Prob(column, row)));
 }
 
-void Form1::WriteAllCaptions()
+void Form1::writeAllCaptions()
 {
     for (int column = 1; column <= puzzle::ColumnCount; ++column)
-        WriteColumnCaptions(column);
+        writeColumnCaptions(column);
 }
 
 void Form1::Shuffle()
 {
     const puzzle::ShuffleOutcome outcome = puzzle::Shuffle(state_.Prob, state_.selection.GL, state_.random);
     for (int column = 1; column <= puzzle::ColumnCount; ++column)
-        if (puzzle::ColumnInUse(column, state_.selection.GL))
+        if (puzzle::columnInUse(column, state_.selection.GL))
             Label2[column - 1] = QString::number(outcome.RotCount[column]);
-    WriteAllCaptions();
+    writeAllCaptions();
     CheckAllLines();
 }

@@ -6,7 +6,7 @@
 bool Form1::GetProblem()
 {
     const puzzle::Selection &selection = state_.selection;
-    if (fileProblems_.Check(file_.GetProblem(selection.GT, selection.GL, selection.GS, state_.Prob)))
+    if (fileProblems_.check(file_.GetProblem(selection.GT, selection.GL, selection.GS, state_.Prob)))
         return true;
     state_.Prob = puzzle::Board();
     return false;
@@ -15,20 +15,20 @@ bool Form1::GetProblem()
 std::int16_t Form1::DataFileCheck(std::int16_t GT, std::int16_t GL, std::int16_t GS)
 {
     std::int16_t Cleared = stagefile::NotSolved;
-    if (!fileProblems_.Check(file_.DataFileCheck(GT, GL, GS, Cleared)))
+    if (!fileProblems_.check(file_.DataFileCheck(GT, GL, GS, Cleared)))
         return stagefile::NotSolved;
     return Cleared;
 }
 
 bool Form1::WriteDataTrue(std::int16_t GT, std::int16_t GL, std::int16_t GS)
 {
-    return fileProblems_.Check(file_.WriteDataTrue(GT, GL, GS));
+    return fileProblems_.check(file_.WriteDataTrue(GT, GL, GS));
 }
 
 bool Form1::WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS)
 {
     // "CLEAR" clears the stages in record order: one sync with the last record's write stores all 300.
-    const bool last = puzzle::RecordNumber(GT, GL, GS) == stagefile::RecordCount;
-    return fileProblems_.Check(
+    const bool last = puzzle::recordNumber(GT, GL, GS) == stagefile::RecordCount;
+    return fileProblems_.check(
         file_.WriteDataFalse(GT, GL, GS, last ? stagefile::Sync::BeforeClose : stagefile::Sync::WithALaterWrite));
 }

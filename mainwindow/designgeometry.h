@@ -22,14 +22,14 @@ inline constexpr int DownArrowTop = 217;
 inline constexpr QRect StatusLineGeometry(-1, 246, 158, 17);
 
 // The design x of the tiles of column c (1..9) inside the board, and of its arrow buttons.
-constexpr int TileLeftAtDesign(int column) { return TilePitch * (column - 1); }
-constexpr int ArrowLeftAtDesign(int column) { return BoardGeometry.x() + TileLeftAtDesign(column); }
+constexpr int tileLeftAtDesign(int column) { return TilePitch * (column - 1); }
+constexpr int arrowLeftAtDesign(int column) { return BoardGeometry.x() + tileLeftAtDesign(column); }
 
 // Where the design puts an arrow button: above or below its column, except that the down arrow of column 7
 // stands one pixel left of its up arrow.
-constexpr QPoint ArrowPlaceAtDesign(puzzle::Direction direction, int column)
+constexpr QPoint arrowPlaceAtDesign(puzzle::Direction direction, int column)
 {
     if (direction == puzzle::Direction::Up)
-        return {ArrowLeftAtDesign(column), UpArrowTop};
-    return {column == 7 ? ArrowLeftAtDesign(column) - 1 : ArrowLeftAtDesign(column), DownArrowTop};
+        return {arrowLeftAtDesign(column), UpArrowTop};
+    return {column == 7 ? arrowLeftAtDesign(column) - 1 : arrowLeftAtDesign(column), DownArrowTop};
 }

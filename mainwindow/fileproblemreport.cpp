@@ -11,14 +11,14 @@ FileProblemReport::Batch::Batch(FileProblemReport &report) : report_(report)
 
 FileProblemReport::Batch::~Batch() { --report_.depth_; }
 
-bool FileProblemReport::Check(const stagefile::Status &status)
+bool FileProblemReport::check(const stagefile::Status &status)
 {
     if (status.ok())
         return true;
     const Batch batch(*this); // a call outside every batch is an action of its own
     if (!failed_) {
         failed_ = true;
-        ShowProgramMessage(QMessageBox::Warning, status.message(), window_);
+        showProgramMessage(QMessageBox::Warning, status.message(), window_);
     }
     return false;
 }

@@ -23,9 +23,9 @@ public:
     };
 
     // True when status is a success; otherwise the player is told (unless this batch already told).
-    bool Check(const stagefile::Status &status);
+    bool check(const stagefile::Status &status);
     // Whether an operation of the current batch has failed.
-    bool Failed() const { return failed_; }
+    bool failed() const { return failed_; }
 
 private:
     QWidget *window_;

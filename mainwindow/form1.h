@@ -58,7 +58,7 @@ private:
 
     // Stage picture i (0..9), decoded when first asked for: all ten at start-up cost time and memory for
     // pictures not yet shown.
-    const QPixmap &StagePicture(std::size_t i);
+    const QPixmap &stagePicture(std::size_t i);
 
     void SetProblem();
     void Resize();
@@ -72,15 +72,15 @@ private:
     bool GetProblem();
     bool WriteDataTrue(std::int16_t GT, std::int16_t GL, std::int16_t GS);
 
-    void ChooseAndRestart(std::int16_t &selection, int Index, void (Form2::*mirror)(int));
-    void BuildControls();
-    void BuildMenu();
-    void ShowStagePictureBySwitch();
-    void ShowArrowsOfLevel();
-    void SetOuterWidth(int pixels);
-    void FitClientToOuterWidth();
-    void WriteColumnCaptions(int column);
-    void WriteAllCaptions();
+    void chooseAndRestart(std::int16_t &selection, int Index, void (Form2::*mirror)(int));
+    void buildControls();
+    void buildMenu();
+    void showStagePictureBySwitch();
+    void showArrowsOfLevel();
+    void setOuterWidth(int pixels);
+    void fitClientToOuterWidth();
+    void writeColumnCaptions(int column);
+    void writeAllCaptions();
 
     // The controls as designed.
     PictureBox *Picture1 = nullptr;
@@ -88,7 +88,7 @@ private:
     std::array<ImageControl *, 18> Image1{}; // 0..8 up arrows, 9..17 down arrows
     QLabel *Label3 = nullptr;                // the status line
     std::array<QString, 9> Label2;           // the counts of the last shuffle, per column; never shown
-    std::array<QPixmap, 10> Image3;          // the stage pictures, each null until StagePicture reads it
+    std::array<QPixmap, 10> Image3;          // the stage pictures, each null until stagePicture reads it
     std::array<QPixmap, ButtonFaceCount> Image2; // the button faces, by ButtonFace
     std::array<QAction *, 2> mnuTypeSelect{};
     std::array<QAction *, 3> mnuLevelSelect{};
@@ -103,6 +103,6 @@ private:
     QWidget *clientArea_ = nullptr;
     int outerWidth_ = 0; // frame included, in pixels
     // The window manager may change the frame without moving or resizing the window itself.
-    WindowPropertyWatch frameWatch_{this, [this] { FitClientToOuterWidth(); }};
+    WindowPropertyWatch frameWatch_{this, [this] { fitClientToOuterWidth(); }};
     Form2 *form2_ = nullptr;
 };

@@ -33,7 +33,7 @@ constexpr std::array<const char *, ButtonFaceCount> FaceFiles = {
 
 // Read as the BMP files they are: QPixmap's own loading asks every image plugin about each file and
 // keeps a pixmap-cache entry for it, neither of which a picture read once needs.
-QPixmap Picture(const char *file)
+QPixmap readPicture(const char *file)
 {
     QImageReader reader(QStringLiteral(":/pictures/") + QLatin1String(file), "bmp");
     reader.setAutoDetectImageFormat(false);
@@ -43,7 +43,7 @@ QPixmap Picture(const char *file)
 // Design captions of the tiles, by column: placeholders the first stage start replaces.
 constexpr std::array<const char *, puzzle::ColumnCount> TileCaptionsAtDesign = {"9", "+", "9", "-", "9", "*", "9", "=", "9"};
 
-QLabel *MakeBoxedLabel(const QString &caption, const QRect &geometry, const QFont &font, QWidget *parent)
+QLabel *makeBoxedLabel(const QString &caption, const QRect &geometry, const QFont &font, QWidget *parent)
 {
     auto *label = new BoxedLabel(caption, parent);
     label->setGeometry(geometry);
@@ -60,48 +60,48 @@ Form1::Form1(GameState &state, SoundOutput &sound, QString appPath)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(state), sound_(sound),
-      file_(stagefile::FileInProgramDirectory(appPath, QString::fromLatin1(stagefile::DataFileName)), state.ProbRec),
+      file_(stagefile::fileInProgramDirectory(appPath, QString::fromLatin1(stagefile::DataFileName)), state.ProbRec),
       fileProblems_(this)
 {
     state_.AppPath = std::move(appPath);
     setWindowTitle(QStringLiteral("Tazmir C"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
     for (std::size_t i = 0; i < Image2.size(); ++i)
-        Image2[i] = Picture(FaceFiles[i]);
+        Image2[i] = readPicture(FaceFiles[i]);
     Label2.fill(QStringLiteral("Label2"));
 
-    BuildMenu();
-    BuildControls();
+    buildMenu();
+    buildControls();
 
     // The window never changes its height and the player cannot resize it: it always takes exactly the
     // size of the menu bar over the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    SetOuterWidth(ClientWidthAtDesign);
+    setOuterWidth(ClientWidthAtDesign);
     setGeometry(QRect(ClientPosition - QPoint(0, menuBar()->sizeHint().height()), size()));
 }
 
-const QPixmap &Form1::StagePicture(std::size_t i)
+const QPixmap &Form1::stagePicture(std::size_t i)
 {
     if (Image3[i].isNull())
-        Image3[i] = Picture(StagePictureFiles[i]);
+        Image3[i] = readPicture(StagePictureFiles[i]);
     return Image3[i];
 }
 
-void Form1::BuildControls()
+void Form1::buildControls()
 {
-    clientArea_ = new ClientArea(Picture("background.bmp"), this);
+    clientArea_ = new ClientArea(readPicture("background.bmp"), this);
     setCentralWidget(clientArea_);
 
     for (int c = 1; c <= puzzle::ColumnCount; ++c)
         for (const puzzle::Direction direction : {puzzle::Direction::Up, puzzle::Direction::Down}) {
-            const int index = ArrowIndex(direction, c);
+            const int index = arrowIndex(direction, c);
             Image1[index] = new ImageControl(index, clientArea_);
-            Image1[index]->SetPicture(Image2[RaisedFace(direction)]);
-            Image1[index]->move(ArrowPlaceAtDesign(direction, c));
+            Image1[index]->setPicture(Image2[raisedFace(direction)]);
+            Image1[index]->move(arrowPlaceAtDesign(direction, c));
         }
     for (ImageControl *arrow : Image1) {
-        connect(arrow, &ImageControl::MouseDown, this, &Form1::Image1_MouseDown);
-        connect(arrow, &ImageControl::MouseUp, this, &Form1::Image1_MouseUp);
+        connect(arrow, &ImageControl::mouseDown, this, &Form1::Image1_MouseDown);
+        connect(arrow, &ImageControl::mouseUp, this, &Form1::Image1_MouseUp);
     }
 
     // Made after the arrows, so that the board lies over the pixel row they share with it.
@@ -109,42 +109,42 @@ void Form1::BuildControls()
     Picture1->setGeometry(BoardGeometry);
     // No picture yet: every stage start sets its own before the window first shows, so a design picture
     // would be decoded only to be replaced unseen.
-    Picture1->SetBackColor(palette().color(QPalette::Window));
+    Picture1->setBackColor(palette().color(QPalette::Window));
     Picture1->setFocusPolicy(Qt::StrongFocus);
 
     // Hinting the full-width glyphs makes FreeType load sample outlines of the whole CJK script before the
     // first paint; at 37 px the unhinted glyphs look the same to the player.
-    QFont tileFont = JapaneseFont(JapaneseFace::PGothic, 37);
+    QFont tileFont = japaneseFont(JapaneseFace::PGothic, 37);
     tileFont.setHintingPreference(QFont::PreferNoHinting);
     for (int r = 1; r <= puzzle::RowCount; ++r)
         for (int c = 1; c <= puzzle::ColumnCount; ++c) {
-            QLabel *tile = MakeBoxedLabel(QString::fromLatin1(TileCaptionsAtDesign[c - 1]),
-                                          QRect(QPoint(TileLeftAtDesign(c), TilePitch * (r - 1)), TileSize), tileFont,
+            QLabel *tile = makeBoxedLabel(QString::fromLatin1(TileCaptionsAtDesign[c - 1]),
+                                          QRect(QPoint(tileLeftAtDesign(c), TilePitch * (r - 1)), TileSize), tileFont,
                                           Picture1);
             QPalette look = tile->palette();
             look.setColor(tile->backgroundRole(), QBColor(Yellow));
             tile->setPalette(look);
-            Label1[TileIndex(c, r)] = tile;
+            Label1[tileIndex(c, r)] = tile;
         }
 
-    Label3 = MakeBoxedLabel(QString(21, QLatin1Char('X')), StatusLineGeometry, JapaneseFont(JapaneseFace::Gothic, 13),
+    Label3 = makeBoxedLabel(QString(21, QLatin1Char('X')), StatusLineGeometry, japaneseFont(JapaneseFace::Gothic, 13),
                             clientArea_);
     QPalette statusLook = Label3->palette();
     statusLook.setColor(CaptionRole, Qt::white);
     Label3->setPalette(statusLook);
 }
 
-void Form1::BuildMenu()
+void Form1::buildMenu()
 {
     QMenu *mnuGame = menuBar()->addMenu(QStringLiteral("GAME"));
     QMenu *mnuType = mnuGame->addMenu(QStringLiteral("Type"));
     for (int i = 0; i < int(mnuTypeSelect.size()); ++i) {
-        mnuTypeSelect[i] = mnuType->addAction(puzzle::TypeName(std::int16_t(i)));
+        mnuTypeSelect[i] = mnuType->addAction(puzzle::typeName(std::int16_t(i)));
         connect(mnuTypeSelect[i], &QAction::triggered, this, [this, i] { mnuTypeSelect_Click(i); });
     }
     QMenu *mnuLevel = mnuGame->addMenu(QStringLiteral("Level"));
     for (int i = 0; i < int(mnuLevelSelect.size()); ++i) {
-        mnuLevelSelect[i] = mnuLevel->addAction(puzzle::LevelName(std::int16_t(i)));
+        mnuLevelSelect[i] = mnuLevel->addAction(puzzle::levelName(std::int16_t(i)));
         connect(mnuLevelSelect[i], &QAction::triggered, this, [this, i] { mnuLevelSelect_Click(i); });
     }
     mnuStage = mnuGame->addAction(QStringLiteral("Stage"));

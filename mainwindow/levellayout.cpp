@@ -22,50 +22,50 @@ constexpr std::array ArrowRows = {puzzle::Direction::Up, puzzle::Direction::Down
 void Form1::Resize()
 {
     const int GL = state_.selection.GL;
-    const int n = puzzle::OperandColumnCount(GL);
+    const int n = puzzle::operandColumnCount(GL);
 
     for (int r = 1; r <= puzzle::RowCount; ++r)
         for (int c = 1; c <= puzzle::ColumnCount; ++c)
-            Label1[TileIndex(c, r)]->setVisible(puzzle::ColumnInUse(c, GL));
-    ShowArrowsOfLevel();
+            Label1[tileIndex(c, r)]->setVisible(puzzle::columnInUse(c, GL));
+    showArrowsOfLevel();
 
     // Columns 8 and 9 always come from the saved design places, so a return to Expert restores them.
     for (int r = 1; r <= puzzle::RowCount; ++r) {
-        QLabel *relation = Label1[TileIndex(puzzle::RelationColumn, r)];
-        QLabel *result = Label1[TileIndex(puzzle::ResultColumn, r)];
+        QLabel *relation = Label1[tileIndex(puzzle::RelationColumn, r)];
+        QLabel *result = Label1[tileIndex(puzzle::ResultColumn, r)];
         relation->move(state_.TileLeft[n + 1], relation->y());
         result->move(state_.TileLeft[n + 2], result->y());
     }
     for (const puzzle::Direction row : ArrowRows) {
-        ImageControl *relation = Image1[ArrowIndex(row, puzzle::RelationColumn)];
-        ImageControl *result = Image1[ArrowIndex(row, puzzle::ResultColumn)];
+        ImageControl *relation = Image1[arrowIndex(row, puzzle::RelationColumn)];
+        ImageControl *result = Image1[arrowIndex(row, puzzle::ResultColumn)];
         relation->move(state_.BtnLeft[n + 1], relation->y());
         result->move(state_.BtnLeft[n + 2], result->y());
     }
 
-    const ImageControl *lastUpArrow = Image1[ArrowIndex(puzzle::Direction::Up, puzzle::ResultColumn)];
+    const ImageControl *lastUpArrow = Image1[arrowIndex(puzzle::Direction::Up, puzzle::ResultColumn)];
     const int layoutWidth = Label1[0]->x() + lastUpArrow->x() + lastUpArrow->width() + RightMargin;
-    SetOuterWidth(layoutWidth);
-    const QLabel *lastTile = Label1[TileIndex(puzzle::ResultColumn, 1)];
+    setOuterWidth(layoutWidth);
+    const QLabel *lastTile = Label1[tileIndex(puzzle::ResultColumn, 1)];
     Picture1->resize(lastTile->x() + lastTile->width(), Picture1->height());
     Label3->resize(layoutWidth, Label3->height());
 }
 
-void Form1::ShowArrowsOfLevel()
+void Form1::showArrowsOfLevel()
 {
     for (const puzzle::Direction row : ArrowRows)
         for (int c = 1; c <= puzzle::ColumnCount; ++c)
-            Image1[ArrowIndex(row, c)]->setVisible(puzzle::ColumnInUse(c, state_.selection.GL));
+            Image1[arrowIndex(row, c)]->setVisible(puzzle::columnInUse(c, state_.selection.GL));
 }
 
-void Form1::SetOuterWidth(int pixels)
+void Form1::setOuterWidth(int pixels)
 {
     outerWidth_ = pixels;
-    FitClientToOuterWidth();
+    fitClientToOuterWidth();
 }
 
 // The outer width takes in the window's frame; the client area is what the frame leaves of it.
-void Form1::FitClientToOuterWidth()
+void Form1::fitClientToOuterWidth()
 {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     clientArea_->setFixedSize(outerWidth_ - frame.left() - frame.right(), ClientHeight);
@@ -76,8 +76,8 @@ void Form1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     windowHandle()->installEventFilter(this);
-    frameWatch_.Watch(*windowHandle());
-    FitClientToOuterWidth();
+    frameWatch_.watch(*windowHandle());
+    fitClientToOuterWidth();
 }
 
 // The window manager frames the window only after the first show; the toolkit reports that as a resize
@@ -85,6 +85,6 @@ void Form1::showEvent(QShowEvent *event)
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Resize)
-        FitClientToOuterWidth();
+        fitClientToOuterWidth();
     return QMainWindow::eventFilter(watched, event);
 }

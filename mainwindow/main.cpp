@@ -13,8 +13,8 @@ int main(int argc, char *argv[])
     // Qt cannot name a directory whose path is not UTF-8 or is over the system's limit; its files are found
     // from inside it instead, never from a name that would lie elsewhere.
     const QByteArray argv0(argc > 0 ? argv[0] : "");
-    if (const std::optional<QString> refusal = EnterProgramDirectory("/proc/self/exe", argv0)) {
-        ShowProgramMessage(QMessageBox::Critical, *refusal);
+    if (const std::optional<QString> refusal = enterProgramDirectory("/proc/self/exe", argv0)) {
+        showProgramMessage(QMessageBox::Critical, *refusal);
         return 1;
     }
     GameState state;

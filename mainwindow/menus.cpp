@@ -7,7 +7,7 @@
 
 // A choice already in force restarts the stage all the same, with a fresh shuffle; only a changed one
 // reaches the dialog and the layout.
-void Form1::ChooseAndRestart(std::int16_t &selection, int Index, void (Form2::*mirror)(int))
+void Form1::chooseAndRestart(std::int16_t &selection, int Index, void (Form2::*mirror)(int))
 {
     if (selection != Index) {
         selection = std::int16_t(Index);
@@ -17,9 +17,9 @@ void Form1::ChooseAndRestart(std::int16_t &selection, int Index, void (Form2::*m
     StartGame();
 }
 
-void Form1::mnuTypeSelect_Click(int Index) { ChooseAndRestart(state_.selection.GT, Index, &Form2::SelectType); }
+void Form1::mnuTypeSelect_Click(int Index) { chooseAndRestart(state_.selection.GT, Index, &Form2::selectType); }
 
-void Form1::mnuLevelSelect_Click(int Index) { ChooseAndRestart(state_.selection.GL, Index, &Form2::SelectLevel); }
+void Form1::mnuLevelSelect_Click(int Index) { chooseAndRestart(state_.selection.GL, Index, &Form2::selectLevel); }
 
 void Form1::mnuStage_Click()
 {
@@ -27,4 +27,4 @@ void Form1::mnuStage_Click()
     form2_->exec();
 }
 
-void Form1::mnuPicture_Click() { ShowStagePictureBySwitch(); }
+void Form1::mnuPicture_Click() { showStagePictureBySwitch(); }

@@ -9,15 +9,15 @@
 void Form1::Image1_MouseDown(int Index)
 {
     PlayClickSound(sound_, mnuSound->isChecked(), state_.AppPath);
-    Image1[Index]->SetPicture(Image2[PressedFace(ArrowTurn(Index).direction)]);
+    Image1[Index]->setPicture(Image2[pressedFace(arrowTurn(Index).direction)]);
 }
 
 void Form1::Image1_MouseUp(int Index)
 {
-    const puzzle::Turn turn = ArrowTurn(Index);
-    puzzle::TurnColumn(state_.Prob, turn);
-    WriteColumnCaptions(turn.column);
-    Image1[Index]->SetPicture(Image2[RaisedFace(turn.direction)]);
+    const puzzle::Turn turn = arrowTurn(Index);
+    puzzle::turnColumn(state_.Prob, turn);
+    writeColumnCaptions(turn.column);
+    Image1[Index]->setPicture(Image2[raisedFace(turn.direction)]);
     if (CheckAllLines() == puzzle::RowCount)
         SuccessRoutine();
 }
@@ -35,7 +35,7 @@ void Form1::SuccessRoutine()
 
     // A flag that cannot be stored is reported before the next stage starts, over this board: an arrow
     // of a column the level does not use would show then, lying over the level's own.
-    ShowArrowsOfLevel();
+    showArrowsOfLevel();
     puzzle::Selection &selection = state_.selection;
     // A flag that could not be stored has been reported; the stage stays unsolved in the file.
     WriteDataTrue(selection.GT, selection.GL, selection.GS);

@@ -41,7 +41,7 @@ struct ProgramPath {
     QByteArray file;      // the program's own name in it
 };
 
-ProgramPath Split(const QByteArray &path)
+ProgramPath split(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
     if (slash < 0)
@@ -50,7 +50,7 @@ ProgramPath Split(const QByteArray &path)
 }
 
 // The link's target; empty when the system cannot give it.
-QByteArray LinkTarget(const char *link)
+QByteArray linkTarget(const char *link)
 {
     for (qsizetype size = 4096; size <= 1 << 20; size *= 4) {
         QByteArray target(size, Qt::Uninitialized);
@@ -65,7 +65,7 @@ QByteArray LinkTarget(const char *link)
 
 // Opens a directory part by part, so that no call sees more of the path than one part: a path over the
 // system's limit opens all the same.
-Descriptor OpenDirectory(const QByteArray &directory)
+Descriptor openDirectory(const QByteArray &directory)
 {
     Descriptor current(::open(directory.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     const QList<QByteArray> parts = directory.split('/');
@@ -78,20 +78,20 @@ Descriptor OpenDirectory(const QByteArray &directory)
     return current;
 }
 
-bool SameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Enters the directory when it holds the running program itself.
-bool Enter(const ProgramPath &path, const struct stat &self)
+bool enter(const ProgramPath &path, const struct stat &self)
 {
     if (path.file.isEmpty())
         return false;
-    const Descriptor directory = OpenDirectory(path.directory);
+    const Descriptor directory = openDirectory(path.directory);
     struct stat found;
     return directory.valid() && ::fstatat(directory.get(), path.file.constData(), &found, 0) == 0
-           && SameFile(found, self) && ::fchdir(directory.get()) == 0;
+           && sameFile(found, self) && ::fchdir(directory.get()) == 0;
 }
 
-QString Refusal(const QString &reason)
+QString refusal(const QString &reason)
 {
     return QStringLiteral("Tazmir C を起動できません：%1。データファイルと効果音はプログラムと同じフォルダーから読むため、"
                           "そのフォルダーが分からないまま始めることはできません。")
@@ -100,15 +100,15 @@ QString Refusal(const QString &reason)
 
 } // namespace
 
-std::optional<QString> EnterProgramDirectory(const char *selfLink, const QByteArray &argv0)
+std::optional<QString> enterProgramDirectory(const char *selfLink, const QByteArray &argv0)
 {
     struct stat self;
     if (::stat(selfLink, &self) != 0)
-        return Refusal(QStringLiteral("実行中のプログラムのファイルを調べられません"));
-    if (const QByteArray target = LinkTarget(selfLink); !target.isEmpty() && Enter(Split(target), self))
+        return refusal(QStringLiteral("実行中のプログラムのファイルを調べられません"));
+    if (const QByteArray target = linkTarget(selfLink); !target.isEmpty() && enter(split(target), self))
         return std::nullopt;
     // A name without a slash was found on the search path, whose directory is not known here.
-    if (argv0.contains('/') && Enter(Split(argv0), self))
+    if (argv0.contains('/') && enter(split(argv0), self))
         return std::nullopt;
-    return Refusal(QStringLiteral("プログラムのあるフォルダーを特定できません"));
+    return refusal(QStringLiteral("プログラムのあるフォルダーを特定できません"));
 }

@@ -14,4 +14,4 @@ inline constexpr char EnteredDirectory[] = ".";
 // The directory comes from the link's target, or, when the system cannot give that (a path over its limit),
 // from argv0. A directory counts only when it holds the running program itself. On failure the working
 // directory is unchanged and the result is a Japanese message that says why the game cannot start.
-std::optional<QString> EnterProgramDirectory(const char *selfLink, const QByteArray &argv0);
+std::optional<QString> enterProgramDirectory(const char *selfLink, const QByteArray &argv0);

@@ -1,7 +1,7 @@
 // The program's own message boxes: titled "Tazmir C", plain text, one OK, blocking the whole program.
 #include "mainwindow/programmessage.h"
 
-void ShowProgramMessage(QMessageBox::Icon icon, const QString &text, QWidget *parent)
+void showProgramMessage(QMessageBox::Icon icon, const QString &text, QWidget *parent)
 {
     QMessageBox box(icon, QStringLiteral("Tazmir C"), text, QMessageBox::Ok, parent);
     // A path in the text is shown as it stands, never read as markup.

@@ -6,4 +6,4 @@
 
 class QWidget;
 
-void ShowProgramMessage(QMessageBox::Icon icon, const QString &text, QWidget *parent = nullptr);
+void showProgramMessage(QMessageBox::Icon icon, const QString &text, QWidget *parent = nullptr);

@@ -14,9 +14,9 @@ void Form1::PictureMasking()
             for (std::int16_t s = 1; s <= puzzle::StagesPerLevel; ++s) {
                 // Once the file has failed, the flags left unread are not asked for: their cells stay
                 // covered, since nothing shows that those stages were solved.
-                const std::int16_t Cleared = fileProblems_.Failed() ? stagefile::NotSolved : DataFileCheck(t, l, s);
+                const std::int16_t Cleared = fileProblems_.failed() ? stagefile::NotSolved : DataFileCheck(t, l, s);
                 if (Cleared == stagefile::NotSolved)
-                    coveredCells.push_back(state_.MaskCell[puzzle::RecordNumber(t, l, s)]);
+                    coveredCells.push_back(state_.MaskCell[puzzle::recordNumber(t, l, s)]);
             }
-    form2_->DrawProgress(coveredCells);
+    form2_->drawProgress(coveredCells);
 }

@@ -10,13 +10,13 @@ std::int16_t Form1::CheckAllLines()
     std::array<QString, puzzle::RowCount> relations;
     std::array<bool, puzzle::RowCount> shownHolding{};
     for (int row = 1; row <= puzzle::RowCount; ++row) {
-        relations[row - 1] = Label1[TileIndex(puzzle::RelationColumn, row)]->text();
-        shownHolding[row - 1] = ShowsHolding(*Label1[TileIndex(1, row)]);
+        relations[row - 1] = Label1[tileIndex(puzzle::RelationColumn, row)]->text();
+        shownHolding[row - 1] = showsHolding(*Label1[tileIndex(1, row)]);
     }
     const puzzle::LinesChecked checked = puzzle::CheckAllLines(state_.Prob, relations, shownHolding);
     for (int row = 1; row <= puzzle::RowCount; ++row)
         if (const auto style = checked.restyle[row - 1])
             for (int column = 1; column <= puzzle::ColumnCount; ++column)
-                SetTileStyle(*Label1[TileIndex(column, row)], *style);
+                setTileStyle(*Label1[tileIndex(column, row)], *style);
     return checked.count;
 }

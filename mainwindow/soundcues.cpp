@@ -24,7 +24,7 @@ namespace {
 
 constexpr Cue AllCues[] = {Cue::Click, Cue::Success};
 
-constexpr std::uint32_t IdOf(Cue cue) { return cue == Cue::Click ? 1 : 2; }
+constexpr std::uint32_t idOf(Cue cue) { return cue == Cue::Click ? 1 : 2; }
 
 struct Request {
     Cue cue;
@@ -47,14 +47,14 @@ struct Mailbox {
 class RegularFile {
 public:
     RegularFile() = default;
-    ~RegularFile() { Close(); }
+    ~RegularFile() { close(); }
     RegularFile(const RegularFile &) = delete;
     RegularFile &operator=(const RegularFile &) = delete;
 
     // False, and nothing held, unless path names a regular file that opens for reading.
-    bool Open(const QByteArray &path)
+    bool open(const QByteArray &path)
     {
-        Close();
+        close();
         struct stat status;
         // Checked before the open as well: opening a device may act on it.
         if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
@@ -63,16 +63,16 @@ public:
         if (fd_ < 0)
             return false;
         if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
-            Close();
+            close();
             return false;
         }
         return true;
     }
 
-    QByteArray PathForLibrary() const { return "/proc/self/fd/" + QByteArray::number(fd_); }
+    QByteArray pathForLibrary() const { return "/proc/self/fd/" + QByteArray::number(fd_); }
 
 private:
-    void Close()
+    void close()
     {
         if (fd_ >= 0)
             ::close(fd_);
@@ -86,29 +86,29 @@ private:
 class Player {
 public:
     explicit Player(ca_context *context) : context_(context) {}
-    ~Player() { Drop(); }
+    ~Player() { drop(); }
     Player(const Player &) = delete;
     Player &operator=(const Player &) = delete;
 
     // Errors are dropped on purpose: a cue that cannot sound leaves the game as it was.
     // The first cue connects the context: the sound server's libraries and codecs, loaded at start-up,
     // would delay the first paint and hold memory in a game that may never sound.
-    void Play(const Request &request)
+    void play(const Request &request)
     {
-        if (!file_.Open(request.path)) {
+        if (!file_.open(request.path)) {
             // Silent, as a missing file is; the one still playing stops all the same.
-            StopAll();
+            stopAll();
             return;
         }
-        if (StartOnce(request) != CA_ERROR_STATE)
+        if (startOnce(request) != CA_ERROR_STATE)
             return;
         // The server has gone since the context connected; a new one finds the server again.
-        Drop();
-        context_ = NewContext();
-        StartOnce(request);
+        drop();
+        context_ = newContext();
+        startOnce(request);
     }
 
-    static ca_context *NewContext()
+    static ca_context *newContext()
     {
         ca_context *context = nullptr;
         if (ca_context_create(&context) != CA_SUCCESS)
@@ -118,26 +118,26 @@ public:
     }
 
 private:
-    int StartOnce(const Request &request)
+    int startOnce(const Request &request)
     {
         if (context_ == nullptr)
-            context_ = NewContext();
+            context_ = newContext();
         if (context_ == nullptr)
             return CA_ERROR_OOM;
-        StopAll();
-        return ca_context_play(context_, IdOf(request.cue), CA_PROP_MEDIA_FILENAME,
-                               file_.PathForLibrary().constData(), nullptr);
+        stopAll();
+        return ca_context_play(context_, idOf(request.cue), CA_PROP_MEDIA_FILENAME,
+                               file_.pathForLibrary().constData(), nullptr);
     }
 
-    void StopAll()
+    void stopAll()
     {
         if (context_ == nullptr)
             return;
         for (Cue cue : AllCues)
-            ca_context_cancel(context_, IdOf(cue));
+            ca_context_cancel(context_, idOf(cue));
     }
 
-    void Drop()
+    void drop()
     {
         if (context_ != nullptr)
             ca_context_destroy(context_);
@@ -148,7 +148,7 @@ private:
     RegularFile file_;
 };
 
-void Serve(std::shared_ptr<Mailbox> mailbox, ca_context *context)
+void serve(std::shared_ptr<Mailbox> mailbox, ca_context *context)
 {
     Player player(context);
     for (;;) {
@@ -163,7 +163,7 @@ void Serve(std::shared_ptr<Mailbox> mailbox, ca_context *context)
             mailbox->pending.reset();
             mailbox->busy = true;
         }
-        player.Play(request);
+        player.play(request);
     }
 }
 
@@ -176,7 +176,7 @@ struct CanberraSound::Context {
 
 CanberraSound::CanberraSound() : context_(new Context)
 {
-    context_->worker = std::thread(Serve, context_->mailbox, Player::NewContext());
+    context_->worker = std::thread(serve, context_->mailbox, Player::newContext());
 }
 
 CanberraSound::~CanberraSound()
@@ -196,7 +196,7 @@ CanberraSound::~CanberraSound()
     delete context_;
 }
 
-void CanberraSound::Play(Cue cue, const QString &file)
+void CanberraSound::play(Cue cue, const QString &file)
 {
     {
         std::lock_guard lock(context_->mailbox->mutex);
@@ -208,11 +208,11 @@ void CanberraSound::Play(Cue cue, const QString &file)
 void PlayClickSound(SoundOutput &sound, bool soundOn, const QString &AppPath)
 {
     if (soundOn)
-        sound.Play(Cue::Click, stagefile::FileInProgramDirectory(AppPath, QLatin1String(ClickSoundFile)));
+        sound.play(Cue::Click, stagefile::fileInProgramDirectory(AppPath, QLatin1String(ClickSoundFile)));
 }
 
 void PlaySuccessSound(SoundOutput &sound, bool soundOn, const QString &AppPath)
 {
     if (soundOn)
-        sound.Play(Cue::Success, stagefile::FileInProgramDirectory(AppPath, QLatin1String(SuccessSoundFile)));
+        sound.play(Cue::Success, stagefile::fileInProgramDirectory(AppPath, QLatin1String(SuccessSoundFile)));
 }

@@ -9,7 +9,7 @@ enum class Cue { Click, Success };
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    virtual void Play(Cue cue, const QString &file) = 0;
+    virtual void play(Cue cue, const QString &file) = 0;
 };
 
 // Plays through the desktop's event-sound library; silent when the file or the sound server is missing.
@@ -20,7 +20,7 @@ public:
     CanberraSound(const CanberraSound &) = delete;
     CanberraSound &operator=(const CanberraSound &) = delete;
 
-    void Play(Cue cue, const QString &file) override;
+    void play(Cue cue, const QString &file) override;
 
 private:
     struct Context;

@@ -12,18 +12,18 @@
 
 namespace {
 
-int SolvedColour(std::int16_t Cleared) { return Cleared == stagefile::Solved ? LightBlue : LightRed; }
+int solvedColour(std::int16_t Cleared) { return Cleared == stagefile::Solved ? LightBlue : LightRed; }
 
 } // namespace
 
 bool Form1::Form_Load()
 {
-    if (const stagefile::Status usable = file_.CheckUsable(); !usable.ok()) {
-        ShowProgramMessage(QMessageBox::Critical, usable.message());
+    if (const stagefile::Status usable = file_.checkUsable(); !usable.ok()) {
+        showProgramMessage(QMessageBox::Critical, usable.message());
         return false;
     }
-    state_.random.Seed(1);
-    state_.MaskCell = puzzle::MakeMaskCell(state_.random);
+    state_.random.seed(1);
+    state_.MaskCell = puzzle::makeMaskCell(state_.random);
     for (int i = 1; i <= puzzle::ColumnCount; ++i) {
         state_.BtnLeft[i] = std::int16_t(Image1[i - 1]->x());
         state_.TileLeft[i] = std::int16_t(Label1[i - 1]->x());
@@ -49,26 +49,26 @@ void Form1::SetProblem()
     const puzzle::Selection &selection = state_.selection;
     if (!form2_)
         form2_ = new Form2(state_.selection, *this, this);
-    form2_->MirrorSelection();
+    form2_->mirrorSelection();
 
-    Label3->setText(puzzle::StatusText(selection.GT, selection.GL, selection.GS));
+    Label3->setText(puzzle::statusText(selection.GT, selection.GL, selection.GS));
     QPalette statusLook = Label3->palette();
-    statusLook.setColor(CaptionRole, QBColor(SolvedColour(DataFileCheck(selection.GT, selection.GL, selection.GS))));
+    statusLook.setColor(CaptionRole, QBColor(solvedColour(DataFileCheck(selection.GT, selection.GL, selection.GS))));
     Label3->setPalette(statusLook);
 
     Resize();
-    WriteAllCaptions();
+    writeAllCaptions();
     Picture1->hide();
-    ShowStagePictureBySwitch();
+    showStagePictureBySwitch();
 }
 
 // The stage picture lies behind the board while "Picture" has its check mark; without it, black.
-void Form1::ShowStagePictureBySwitch()
+void Form1::showStagePictureBySwitch()
 {
     if (mnuPicture->isChecked()) {
-        Picture1->SetPicture(StagePicture((state_.selection.GS - 1) % Image3.size()));
+        Picture1->setPicture(stagePicture((state_.selection.GS - 1) % Image3.size()));
     } else {
-        Picture1->SetPicture(QPixmap());
-        Picture1->SetBackColor(QBColor(Black));
+        Picture1->setPicture(QPixmap());
+        Picture1->setBackColor(QBColor(Black));
     }
 }

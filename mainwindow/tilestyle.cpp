@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-void SetTileStyle(QLabel &tile, puzzle::RowStyle style)
+void setTileStyle(QLabel &tile, puzzle::RowStyle style)
 {
     const bool holding = style == puzzle::RowStyle::Holding;
     tile.setAutoFillBackground(!holding);
@@ -14,4 +14,4 @@ void SetTileStyle(QLabel &tile, puzzle::RowStyle style)
     tile.setPalette(look);
 }
 
-bool ShowsHolding(const QLabel &tile) { return !tile.autoFillBackground(); }
+bool showsHolding(const QLabel &tile) { return !tile.autoFillBackground(); }

@@ -12,9 +12,9 @@ class QLabel;
 inline constexpr QPalette::ColorRole CaptionRole = QPalette::Text;
 
 // The tile of cell (column 1..9, row 1..5) among Label1.
-constexpr int TileIndex(int column, int row) { return puzzle::ColumnCount * (row - 1) + column - 1; }
+constexpr int tileIndex(int column, int row) { return puzzle::ColumnCount * (row - 1) + column - 1; }
 
 // Holding: no fill, so the picture behind the board shows, and yellow text. Not holding: the tile's
 // own yellow fill and black text.
-void SetTileStyle(QLabel &tile, puzzle::RowStyle style);
-bool ShowsHolding(const QLabel &tile);
+void setTileStyle(QLabel &tile, puzzle::RowStyle style);
+bool showsHolding(const QLabel &tile);

@@ -11,7 +11,7 @@ public:
     // changed runs from the event loop once the toolkit has taken the change in, not from inside its handling.
     explicit WindowPropertyWatch(QObject *context, std::function<void()> changed);
 
-    void Watch(const QWindow &window) { window_ = window.winId(); }
+    void watch(const QWindow &window) { window_ = window.winId(); }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 

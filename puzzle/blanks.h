@@ -7,7 +7,7 @@ namespace puzzle {
 
 // Only blanks (U+0020) go: any other character a damaged field holds stays, so it shows on its tile and keeps
 // its row from holding.
-inline QString WithoutBlanks(const QString &text)
+inline QString withoutBlanks(const QString &text)
 {
     qsizetype first = 0, last = text.size();
     while (first < last && text[first] == u' ')

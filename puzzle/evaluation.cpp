@@ -12,7 +12,7 @@ namespace {
 constexpr int MaxTokens = 7;
 
 // A cell's value: a text of ASCII digits is its decimal value, anything else is no number.
-std::optional<float> NumberValue(QStringView text)
+std::optional<float> numberValue(QStringView text)
 {
     if (text.isEmpty())
         return std::nullopt;
@@ -25,7 +25,7 @@ std::optional<float> NumberValue(QStringView text)
     return static_cast<float>(value);
 }
 
-std::optional<float> OperatorCode(QChar first)
+std::optional<float> operatorCode(QChar first)
 {
     switch (first.unicode()) {
     case GlyphAdd: return OpAdd;
@@ -39,7 +39,7 @@ std::optional<float> OperatorCode(QChar first)
 // Each operation must round to single precision on its own, never carry a wider intermediate.
 static_assert(FLT_EVAL_METHOD == 0, "float arithmetic must evaluate in single precision");
 
-float Apply(float code, float left, float right)
+float apply(float code, float left, float right)
 {
     if (code == OpAdd)
         return left + right;
@@ -56,7 +56,7 @@ struct TokenList {
     int n = 0;
 
     // Replaces positions p-1..p+1 with value, moving the later tokens down by two.
-    void Reduce(int p, float value)
+    void reduce(int p, float value)
     {
         Tok[p - 1] = value;
         isOperator[p - 1] = false;
@@ -67,7 +67,7 @@ struct TokenList {
         n -= 2;
     }
 
-    int LowestOf(float a, float b) const
+    int lowestOf(float a, float b) const
     {
         for (int p = 1; p <= n; ++p)
             if (isOperator[p] && (Tok[p] == a || Tok[p] == b))
@@ -77,7 +77,7 @@ struct TokenList {
 };
 
 // Operands at the odd positions and operators at the even ones, so every reduction finds both operands.
-std::optional<TokenList> BuildTokens(const Board &Prob, int LineNum)
+std::optional<TokenList> buildTokens(const Board &Prob, int LineNum)
 {
     TokenList list;
     list.n = MaxTokens;
@@ -88,14 +88,14 @@ std::optional<TokenList> BuildTokens(const Board &Prob, int LineNum)
             break;
         }
         const bool operatorPosition = c % 2 == 0;
-        const std::optional<float> code = OperatorCode(s.front());
+        const std::optional<float> code = operatorCode(s.front());
         if (operatorPosition != code.has_value())
             return std::nullopt;
         if (code) {
             list.Tok[c] = *code;
             list.isOperator[c] = true;
         } else {
-            const std::optional<float> value = NumberValue(s);
+            const std::optional<float> value = numberValue(s);
             if (!value)
                 return std::nullopt;
             list.Tok[c] = *value;
@@ -107,39 +107,39 @@ std::optional<TokenList> BuildTokens(const Board &Prob, int LineNum)
 }
 
 // The result cell of a row is a single digit; nothing else can be compared with the left-hand side.
-std::optional<float> ResultValue(QStringView text)
+std::optional<float> resultValue(QStringView text)
 {
-    return text.size() == 1 ? NumberValue(text) : std::nullopt;
+    return text.size() == 1 ? numberValue(text) : std::nullopt;
 }
 
 } // namespace
 
 float CalcLeft(const Board &Prob, int LineNum)
 {
-    std::optional<TokenList> tokens = BuildTokens(Prob, LineNum);
+    std::optional<TokenList> tokens = buildTokens(Prob, LineNum);
     if (!tokens)
         return CalcError;
     TokenList &list = *tokens;
 
     while (list.n != 1) {
-        const int p = list.LowestOf(OpMul, OpDiv);
+        const int p = list.lowestOf(OpMul, OpDiv);
         if (p == 0)
             break;
         const float right = list.Tok[p + 1];
         if (list.Tok[p] == OpDiv && right == 0.0f)
             return CalcError;
-        list.Reduce(p, Apply(list.Tok[p], list.Tok[p - 1], right));
+        list.reduce(p, apply(list.Tok[p], list.Tok[p - 1], right));
     }
     while (list.n != 1) {
-        const int p = list.LowestOf(OpAdd, OpSub);
-        list.Reduce(p, Apply(list.Tok[p], list.Tok[p - 1], list.Tok[p + 1]));
+        const int p = list.lowestOf(OpAdd, OpSub);
+        list.reduce(p, apply(list.Tok[p], list.Tok[p - 1], list.Tok[p + 1]));
     }
     return list.Tok[1];
 }
 
 std::int16_t CheckLine(const Board &Prob, int LineNum, QStringView relation)
 {
-    const std::optional<float> R = ResultValue(Prob(ResultColumn, LineNum));
+    const std::optional<float> R = resultValue(Prob(ResultColumn, LineNum));
     const float L = CalcLeft(Prob, LineNum);
     if (!R || L == CalcError || relation.size() != 1)
         return 0;

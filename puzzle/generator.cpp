@@ -12,25 +12,25 @@ namespace puzzle {
 namespace {
 
 // Int(r * k) taken exactly: r has 24 bits, so the product is exact in double precision.
-int DrawBelow(Random &random, double k)
+int drawBelow(Random &random, double k)
 {
-    return static_cast<int>(std::floor(double(random.Next()) * k));
+    return static_cast<int>(std::floor(double(random.next()) * k));
 }
 
 constexpr char16_t Operators[] = {GlyphAdd, GlyphSubtract, GlyphMultiply, GlyphDivide};
 constexpr char16_t Relations[] = {GlyphEqual, GlyphGreater, GlyphLess};
 
 // One attempt at row j; true when the row is accepted.
-bool DrawRow(Board &Prob, int j, std::int16_t GL, std::int16_t GT, Random &random)
+bool drawRow(Board &Prob, int j, std::int16_t GL, std::int16_t GT, Random &random)
 {
     bool Valid = true;
-    for (int c = 1; c <= OperandColumnCount(GL); ++c) {
+    for (int c = 1; c <= operandColumnCount(GL); ++c) {
         if (c % 2 == 1)
-            Prob(c, j) = QString::number(DrawBelow(random, 10));
+            Prob(c, j) = QString::number(drawBelow(random, 10));
         else
-            Prob(c, j) = QString(QChar(Operators[DrawBelow(random, 4)]));
+            Prob(c, j) = QString(QChar(Operators[drawBelow(random, 4)]));
     }
-    Prob(RelationColumn, j) = QString(QChar(Relations[DrawBelow(random, 3)]));
+    Prob(RelationColumn, j) = QString(QChar(Relations[drawBelow(random, 3)]));
     if (GT == 0)
         Prob(RelationColumn, j) = QString(QChar(GlyphEqual));
 
@@ -48,12 +48,12 @@ bool DrawRow(Board &Prob, int j, std::int16_t GL, std::int16_t GT, Random &rando
         // The draw is taken even when no digit lies below: every later board of a seed depends on it.
         if (left == 0)
             Valid = false;
-        Prob(ResultColumn, j) = QString::number(DrawBelow(random, left));
+        Prob(ResultColumn, j) = QString::number(drawBelow(random, left));
         break;
     case GlyphLess:
         if (left == 9)
             Valid = false;
-        Prob(ResultColumn, j) = QString::number(left + 1 + DrawBelow(random, 9 - left));
+        Prob(ResultColumn, j) = QString::number(left + 1 + drawBelow(random, 9 - left));
         break;
     default:
         Prob(ResultColumn, j) = QString::number(left);
@@ -70,7 +70,7 @@ void MakeProblem(Board &Prob, std::int16_t GL, std::int16_t GT, Random &random)
         for (int j = 1; j <= RowCount; ++j)
             Prob(c, j).clear();
     for (int j = 1; j <= RowCount; ++j)
-        while (!DrawRow(Prob, j, GL, GT, random)) {
+        while (!drawRow(Prob, j, GL, GT, random)) {
         }
 }
 

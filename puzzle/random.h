@@ -10,10 +10,10 @@ class Random {
 public:
     explicit Random(std::uint32_t seed = 1) : engine_(seed) {}
 
-    void Seed(std::uint32_t seed) { engine_.seed(seed); }
+    void seed(std::uint32_t seed) { engine_.seed(seed); }
 
     // 24 random bits scaled by 2^-24: exact in single precision and always below 1.
-    float Next() { return static_cast<float>(engine_() >> 8) * 0x1p-24f; }
+    float next() { return static_cast<float>(engine_() >> 8) * 0x1p-24f; }
 
 private:
     std::mt19937 engine_;

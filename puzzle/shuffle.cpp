@@ -12,12 +12,12 @@ namespace puzzle {
 namespace {
 
 // Int(5r + 1) taken exactly: r has 24 bits, so 5r is exact in double precision.
-std::int16_t DrawRotCount(Random &random)
+std::int16_t drawRotCount(Random &random)
 {
-    return static_cast<std::int16_t>(std::floor(5.0 * double(random.Next()) + 1.0));
+    return static_cast<std::int16_t>(std::floor(5.0 * double(random.next()) + 1.0));
 }
 
-int RowsHolding(const Board &Prob)
+int rowsHolding(const Board &Prob)
 {
     int count = 0;
     for (int row = 1; row <= RowCount; ++row)
@@ -34,13 +34,13 @@ ShuffleOutcome Shuffle(Board &Prob, int GL, Random &random)
     do {
         ++outcome.attempts;
         for (int c = 1; c <= ColumnCount; ++c) {
-            if (!ColumnInUse(c, GL))
+            if (!columnInUse(c, GL))
                 continue;
-            outcome.RotCount[c] = DrawRotCount(random);
+            outcome.RotCount[c] = drawRotCount(random);
             for (int k = 0; k < outcome.RotCount[c]; ++k)
-                TurnColumn(Prob, Turn{c, Direction::Up});
+                turnColumn(Prob, Turn{c, Direction::Up});
         }
-    } while (RowsHolding(Prob) == RowCount && outcome.attempts < ShuffleAttemptLimit);
+    } while (rowsHolding(Prob) == RowCount && outcome.attempts < ShuffleAttemptLimit);
     return outcome;
 }
 

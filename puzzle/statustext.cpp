@@ -9,14 +9,14 @@
 
 namespace puzzle {
 
-QString TypeName(std::int16_t GT)
+QString typeName(std::int16_t GT)
 {
     static const std::array<QString, TypeCount> names = {QStringLiteral("Equal Only"), QStringLiteral("Various")};
     Q_ASSERT(GT >= 0 && GT < TypeCount);
     return names[GT];
 }
 
-QString LevelName(std::int16_t GL)
+QString levelName(std::int16_t GL)
 {
     static const std::array<QString, LevelCount> names = {QStringLiteral("Junior"), QStringLiteral("Senior"),
                                                                   QStringLiteral("Expert")};
@@ -24,9 +24,9 @@ QString LevelName(std::int16_t GL)
     return names[GL];
 }
 
-QString StatusText(std::int16_t GT, std::int16_t GL, std::int16_t GS)
+QString statusText(std::int16_t GT, std::int16_t GL, std::int16_t GS)
 {
-    return QStringLiteral("[%1] %2 %3").arg(TypeName(GT), LevelName(GL)).arg(GS);
+    return QStringLiteral("[%1] %2 %3").arg(typeName(GT), levelName(GL)).arg(GS);
 }
 
 } // namespace puzzle

@@ -7,9 +7,9 @@
 
 namespace puzzle {
 
-QString TypeName(std::int16_t GT);
-QString LevelName(std::int16_t GL);
+QString typeName(std::int16_t GT);
+QString levelName(std::int16_t GL);
 // "[Equal Only] Junior 1"
-QString StatusText(std::int16_t GT, std::int16_t GL, std::int16_t GS);
+QString statusText(std::int16_t GT, std::int16_t GL, std::int16_t GS);
 
 } // namespace puzzle

@@ -5,7 +5,7 @@
 
 namespace puzzle {
 
-void TurnColumn(Board &Prob, Turn turn)
+void turnColumn(Board &Prob, Turn turn)
 {
     const int c = turn.column;
     if (turn.direction == Direction::Up) {

@@ -13,6 +13,6 @@ struct Turn {
     bool operator==(const Turn &) const = default;
 };
 
-void TurnColumn(Board &Prob, Turn turn);
+void turnColumn(Board &Prob, Turn turn);
 
 } // namespace puzzle

@@ -35,16 +35,16 @@ constexpr std::array<OptionDesign, 3> LevelOptions{{
 }};
 
 template <typename Control>
-Control *Place(Control *control, const char *name, const QRect &geometry)
+Control *place(Control *control, const char *name, const QRect &geometry)
 {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(geometry);
     return control;
 }
 
-FrameControl *MakeFrame(const char *name, const char *caption, const QRect &geometry, const QFont &font, QWidget *form)
+FrameControl *makeFrame(const char *name, const char *caption, const QRect &geometry, const QFont &font, QWidget *form)
 {
-    auto *frame = Place(new FrameControl(QString::fromLatin1(caption), form), name, geometry);
+    auto *frame = place(new FrameControl(QString::fromLatin1(caption), form), name, geometry);
     frame->setFont(font);
     return frame;
 }
@@ -52,12 +52,12 @@ FrameControl *MakeFrame(const char *name, const char *caption, const QRect &geom
 // Buttons of one frame exclude each other; a button selected by the player or from code runs the handler,
 // and a click on the button already selected toggles nothing, so it runs nothing.
 template <std::size_t N>
-std::array<QRadioButton *, N> MakeOptionGroup(const std::array<OptionDesign, N> &design, const QFont &font,
+std::array<QRadioButton *, N> makeOptionGroup(const std::array<OptionDesign, N> &design, const QFont &font,
                                               FrameControl *frame, Form2 *dialog, void (Form2::*handler)(int))
 {
     std::array<QRadioButton *, N> buttons{};
     for (std::size_t i = 0; i < N; ++i) {
-        auto *button = Place(new QRadioButton(QString::fromLatin1(design[i].caption), frame), design[i].name,
+        auto *button = place(new QRadioButton(QString::fromLatin1(design[i].caption), frame), design[i].name,
                              design[i].geometry);
         button->setFont(font);
         buttons[i] = button;
@@ -74,9 +74,9 @@ std::array<QRadioButton *, N> MakeOptionGroup(const std::array<OptionDesign, N> 
     return buttons;
 }
 
-QPushButton *MakeCommand(const char *name, const char *caption, const QRect &geometry, const QFont &font, QWidget *form)
+QPushButton *makeCommand(const char *name, const char *caption, const QRect &geometry, const QFont &font, QWidget *form)
 {
-    auto *button = Place(new QPushButton(QString::fromLatin1(caption), form), name, geometry);
+    auto *button = place(new QPushButton(QString::fromLatin1(caption), form), name, geometry);
     button->setFont(font);
     // Enter presses neither button: the dialog has no default button.
     button->setAutoDefault(false);
@@ -85,7 +85,7 @@ QPushButton *MakeCommand(const char *name, const char *caption, const QRect &geo
 }
 
 // True when the field took a new value.
-bool Assign(std::int16_t &field, int value)
+bool assign(std::int16_t &field, int value)
 {
     if (field == value)
         return false;
@@ -106,19 +106,19 @@ Form2::Form2(puzzle::Selection &selection, Form1Services &form1, QWidget *parent
     setGeometry(55, 176, 390, 167);
     setFixedSize(390, 167);
 
-    const QFont gothic = JapaneseFont(JapaneseFace::Gothic, 13);
+    const QFont gothic = japaneseFont(JapaneseFace::Gothic, 13);
 
-    Picture1 = Place(new PictureBox(2, this), "Picture1", {6, 8, 204, 154});
+    Picture1 = place(new PictureBox(2, this), "Picture1", {6, 8, 204, 154});
 
-    Frame1 = MakeFrame("Frame1", "Type", {217, 7, 80, 83}, gothic, this);
-    Option1 = MakeOptionGroup(TypeOptions, gothic, Frame1, this, &Form2::Option1_Click);
+    Frame1 = makeFrame("Frame1", "Type", {217, 7, 80, 83}, gothic, this);
+    Option1 = makeOptionGroup(TypeOptions, gothic, Frame1, this, &Form2::Option1_Click);
 
-    Frame2 = MakeFrame("Frame2", "Level", {302, 7, 82, 83}, gothic, this);
-    Option2 = MakeOptionGroup(LevelOptions, JapaneseFont(JapaneseFace::Mincho, 13), Frame2, this, &Form2::Option2_Click);
+    Frame2 = makeFrame("Frame2", "Level", {302, 7, 82, 83}, gothic, this);
+    Option2 = makeOptionGroup(LevelOptions, japaneseFont(JapaneseFace::Mincho, 13), Frame2, this, &Form2::Option2_Click);
 
-    Frame3 = MakeFrame("Frame3", "Stage", {217, 91, 167, 40}, gothic, this);
-    Label2 = Place(new QLabel(QStringLiteral("999"), Frame3), "Label2", {6, 14, 37, 21});
-    Label2->setFont(JapaneseFont(JapaneseFace::Gothic, 19));
+    Frame3 = makeFrame("Frame3", "Stage", {217, 91, 167, 40}, gothic, this);
+    Label2 = place(new QLabel(QStringLiteral("999"), Frame3), "Label2", {6, 14, 37, 21});
+    Label2->setFont(japaneseFont(JapaneseFace::Gothic, 19));
     Label2->setAlignment(Qt::AlignCenter);
     // A plain box would be drawn in the text colour, white; the sunken edge keeps the border visible.
     Label2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -128,16 +128,16 @@ Form2::Form2(puzzle::Selection &selection, Form1Services &form1, QWidget *parent
     labelPalette.setColor(Label2->foregroundRole(), Qt::white);
     Label2->setPalette(labelPalette);
 
-    HScroll1 = Place(new HScrollBar(Frame3), "HScroll1", {47, 14, 108, 20});
+    HScroll1 = place(new HScrollBar(Frame3), "HScroll1", {47, 14, 108, 20});
     HScroll1->setRange(1, puzzle::StagesPerLevel);
     HScroll1->setValue(1);
     // The stage follows when the thumb is let go, not while it is dragged.
     HScroll1->setTracking(false);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form2::HScroll1_Change);
 
-    Command2 = MakeCommand("Command2", "CLEAR", {258, 139, 58, 20}, gothic, this);
+    Command2 = makeCommand("Command2", "CLEAR", {258, 139, 58, 20}, gothic, this);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
-    Command1 = MakeCommand("Command1", "OK", {321, 139, 58, 20}, gothic, this);
+    Command1 = makeCommand("Command1", "OK", {321, 139, 58, 20}, gothic, this);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
 
     Image1 = QPixmap(QStringLiteral(":/pictures/astronaut.bmp"));
@@ -159,51 +159,51 @@ void Form2::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void Form2::MirrorSelection()
+void Form2::mirrorSelection()
 {
     Option1[selection_.GT]->setChecked(true);
     Option2[selection_.GL]->setChecked(true);
     HScroll1->setValue(selection_.GS);
     Label2->setText(QString::number(selection_.GS));
-    ApplySolvedColour();
+    applySolvedColour();
 }
 
-void Form2::SelectType(int Index) { Option1[Index]->setChecked(true); }
+void Form2::selectType(int Index) { Option1[Index]->setChecked(true); }
 
-void Form2::SelectLevel(int Index) { Option2[Index]->setChecked(true); }
+void Form2::selectLevel(int Index) { Option2[Index]->setChecked(true); }
 
-void Form2::DrawProgress(std::span<const std::int16_t> coveredCells)
+void Form2::drawProgress(std::span<const std::int16_t> coveredCells)
 {
-    Picture1->SetPicture(Image1);
+    Picture1->setPicture(Image1);
     for (const std::int16_t cell : coveredCells) {
-        const ProgressBox box = ProgressCellBox(cell);
-        Picture1->FillBox(box.corner1, box.corner2, QBColor(Black));
+        const ProgressBox box = progressCellBox(cell);
+        Picture1->fillBox(box.corner1, box.corner2, QBColor(Black));
     }
 }
 
-void Form2::SetLabel2BackColor(int paletteIndex)
+void Form2::setLabel2BackColor(int paletteIndex)
 {
     QPalette palette = Label2->palette();
     palette.setColor(Label2->backgroundRole(), QBColor(paletteIndex));
     Label2->setPalette(palette);
 }
 
-void Form2::ApplySolvedColour()
+void Form2::applySolvedColour()
 {
     const bool solved = form1_.DataFileCheck(selection_.GT, selection_.GL, selection_.GS) == -1;
-    SetLabel2BackColor(solved ? LightBlue : LightRed);
+    setLabel2BackColor(solved ? LightBlue : LightRed);
 }
 
 void Form2::Option1_Click(int Index)
 {
-    if (Assign(selection_.GT, Index))
-        ApplySolvedColour();
+    if (assign(selection_.GT, Index))
+        applySolvedColour();
 }
 
 void Form2::Option2_Click(int Index)
 {
-    if (Assign(selection_.GL, Index))
-        ApplySolvedColour();
+    if (assign(selection_.GL, Index))
+        applySolvedColour();
 }
 
 void Form2::HScroll1_Change()
@@ -211,7 +211,7 @@ void Form2::HScroll1_Change()
     const int v = HScroll1->value();
     Label2->setText(QString::number(v));
     selection_.GS = static_cast<std::int16_t>(v);
-    ApplySolvedColour();
+    applySolvedColour();
 }
 
 void Form2::Command1_Click()

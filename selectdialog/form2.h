@@ -27,11 +27,11 @@ public:
     // run that control's own handler, nested, which finds the selection as it is.
 
     // The selection in the controls, and the stage's number coloured by its solved flag.
-    void MirrorSelection();
-    void SelectType(int Index);
-    void SelectLevel(int Index);
+    void mirrorSelection();
+    void selectType(int Index);
+    void selectLevel(int Index);
     // The photograph, with a black box over each given cell (1..300) of the progress grid.
-    void DrawProgress(std::span<const std::int16_t> coveredCells);
+    void drawProgress(std::span<const std::int16_t> coveredCells);
 
 protected:
     // Escape and the window system's close act like "OK", so the board never lags behind the selection.
@@ -48,8 +48,8 @@ private slots:
 private:
     friend class Form2TestAccess;
 
-    void SetLabel2BackColor(int paletteIndex);
-    void ApplySolvedColour();
+    void setLabel2BackColor(int paletteIndex);
+    void applySolvedColour();
 
     puzzle::Selection &selection_;
     Form1Services &form1_;

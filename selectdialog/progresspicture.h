@@ -13,7 +13,7 @@ struct ProgressBox {
 };
 
 // The box that covers cell k (1..300) while its stage is unsolved: corners (10c, 10r) and (10c + 10, 10r + 10).
-constexpr ProgressBox ProgressCellBox(int k)
+constexpr ProgressBox progressCellBox(int k)
 {
     const int c = (k - 1) % ProgressColumns;
     const int r = (k - 1) / ProgressColumns;

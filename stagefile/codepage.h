@@ -11,11 +11,11 @@ namespace stagefile {
 inline constexpr int FieldLength = 2;
 
 // Whether this Qt can convert code page 932 at all; without it no field can be read or written.
-bool CodePageAvailable();
+bool codePageAvailable();
 
 // Decodes a 2-byte field, filled up with blanks to 2 characters; a lead byte without its second byte gives U+FFFD.
-QString DecodeField(QByteArrayView field);
+QString decodeField(QByteArrayView field);
 // Encodes a text into its 2-byte field: cut to 2 bytes, filled up with blanks (0x20).
-QByteArray EncodeField(const QString &text);
+QByteArray encodeField(const QString &text);
 
 } // namespace stagefile

@@ -11,43 +11,43 @@ namespace {
 constexpr int CellCount = 60;
 } // namespace
 
-std::array<QString, 60> StageRecord::BlankCells()
+std::array<QString, 60> StageRecord::blankCells()
 {
     std::array<QString, CellCount> cells;
     cells.fill(QStringLiteral("  "));
     return cells;
 }
 
-QString PadField(const QString &text)
+QString padField(const QString &text)
 {
     return text.leftJustified(FieldLength, u' ');
 }
 
-void CopyBoardIntoRecord(const puzzle::Board &Prob, StageRecord &record)
+void copyBoardIntoRecord(const puzzle::Board &Prob, StageRecord &record)
 {
     for (int c = 1; c <= puzzle::ColumnCount; ++c)
         for (int r = 1; r <= puzzle::RowCount; ++r)
-            record.Cell(c, r) = PadField(Prob(c, r));
+            record.Cell(c, r) = padField(Prob(c, r));
 }
 
-QByteArray EncodeRecord(const StageRecord &record)
+QByteArray encodeRecord(const StageRecord &record)
 {
     QByteArray bytes;
     bytes.reserve(RecordDataLength);
     for (const QString &cell : record.cells)
-        bytes += EncodeField(cell);
+        bytes += encodeField(cell);
     char flag[2];
     qToLittleEndian<std::int16_t>(record.Cleared, flag);
     bytes.append(flag, 2);
     return bytes;
 }
 
-StageRecord DecodeRecord(QByteArrayView bytes)
+StageRecord decodeRecord(QByteArrayView bytes)
 {
     Q_ASSERT(bytes.size() >= RecordDataLength);
     StageRecord record;
     for (int i = 0; i < CellCount; ++i)
-        record.cells[i] = DecodeField(bytes.sliced(FieldLength * i, FieldLength));
+        record.cells[i] = decodeField(bytes.sliced(FieldLength * i, FieldLength));
     record.Cleared = qFromLittleEndian<std::int16_t>(bytes.data() + ClearedOffset);
     return record;
 }

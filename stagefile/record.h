@@ -23,29 +23,29 @@ inline constexpr std::int16_t Solved = -1;
 inline constexpr std::int16_t NotSolved = 0;
 
 // Byte offset of record n (1..300).
-constexpr qint64 RecordOffset(int n) { return qint64(n - 1) * RecordLength; }
+constexpr qint64 recordOffset(int n) { return qint64(n - 1) * RecordLength; }
 
 struct StageRecord {
     // Cell(c, r), column 0..9 fastest, row 0..5; each text exactly 2 characters, blank-filled.
     QString &Cell(int column, int row) { return cells[column + 10 * row]; }
     const QString &Cell(int column, int row) const { return cells[column + 10 * row]; }
 
-    std::array<QString, 60> cells = BlankCells();
+    std::array<QString, 60> cells = blankCells();
     std::int16_t Cleared = NotSolved;
 
 private:
-    static std::array<QString, 60> BlankCells();
+    static std::array<QString, 60> blankCells();
 };
 
 // Fills a text up to 2 characters with blanks.
-QString PadField(const QString &text);
+QString padField(const QString &text);
 
 // The board's 45 cells into their fields of the record, each filled up with blanks.
-void CopyBoardIntoRecord(const puzzle::Board &Prob, StageRecord &record);
+void copyBoardIntoRecord(const puzzle::Board &Prob, StageRecord &record);
 
 // The 122 data bytes of a record.
-QByteArray EncodeRecord(const StageRecord &record);
+QByteArray encodeRecord(const StageRecord &record);
 // bytes holds at least the 122 data bytes of a slot; any bytes decode.
-StageRecord DecodeRecord(QByteArrayView bytes);
+StageRecord decodeRecord(QByteArrayView bytes);
 
 } // namespace stagefile

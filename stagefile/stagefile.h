@@ -16,7 +16,7 @@ namespace stagefile {
 inline constexpr char DataFileName[] = "TazmirC.DAT";
 
 // AppPath + "/" + name.
-QString FileInProgramDirectory(const QString &AppPath, const QString &name);
+QString fileInProgramDirectory(const QString &AppPath, const QString &name);
 
 // Whether a flag write goes to the disk before the file is closed, so that it survives a power loss. A run of
 // writes syncs only its last: a sync stores every earlier write of the file with it.
@@ -29,7 +29,7 @@ public:
 
     // At start-up: the file exists, opens for reading and writing, and holds all 300 records.
     // Creates nothing and changes nothing.
-    Status CheckUsable() const;
+    Status checkUsable() const;
 
     // Reads the record of the stage into ProbRec and copies its 45 cells, trimmed, into Prob.
     Status GetProblem(std::int16_t GT, std::int16_t GL, std::int16_t GS, puzzle::Board &Prob);
@@ -41,8 +41,8 @@ public:
     Status WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS, Sync sync);
 
 private:
-    Status ReadRecord(int n);
-    Status WriteFlag(int n, std::int16_t Cleared, Sync sync);
+    Status readRecord(int n);
+    Status writeFlag(int n, std::int16_t Cleared, Sync sync);
 
     QString path_;
     StageRecord &ProbRec_;

@@ -9,8 +9,8 @@ namespace stagefile {
 
 class [[nodiscard]] Status {
 public:
-    static Status Ok() { return Status(); }
-    static Status Failure(QString message) { return Status(std::move(message)); }
+    static Status success() { return Status(); }
+    static Status failure(QString message) { return Status(std::move(message)); }
 
     bool ok() const { return message_.isEmpty(); }
     // Japanese text the window can show as it stands.

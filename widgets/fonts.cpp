@@ -5,7 +5,7 @@
 
 namespace {
 
-QStringList Families(JapaneseFace face)
+QStringList families(JapaneseFace face)
 {
     switch (face) {
     case JapaneseFace::PGothic:
@@ -20,10 +20,10 @@ QStringList Families(JapaneseFace face)
 
 } // namespace
 
-QFont JapaneseFont(JapaneseFace face, int pixelSize)
+QFont japaneseFont(JapaneseFace face, int pixelSize)
 {
     QFont font;
-    font.setFamilies(Families(face));
+    font.setFamilies(families(face));
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Normal);
     font.setItalic(false);

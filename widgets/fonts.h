@@ -6,4 +6,4 @@
 enum class JapaneseFace { PGothic, Gothic, Mincho };
 
 // Sizes are in pixels: 27.75 pt is 37 px, 9.75 pt 13 px, 14.25 pt 19 px.
-QFont JapaneseFont(JapaneseFace face, int pixelSize);
+QFont japaneseFont(JapaneseFace face, int pixelSize);

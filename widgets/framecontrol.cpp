@@ -14,19 +14,19 @@ constexpr int CaptionGap = 2;    // the line stops this far before and after the
 
 FrameControl::FrameControl(const QString &caption, QWidget *parent) : QWidget(parent), caption_(caption) {}
 
-void FrameControl::SetCaption(const QString &caption)
+void FrameControl::setCaption(const QString &caption)
 {
     caption_ = caption;
     update();
 }
 
-QRect FrameControl::LineRect() const
+QRect FrameControl::lineRect() const
 {
     const int top = fontMetrics().height() / 2;
     return QRect(0, top, width(), height() - top);
 }
 
-QRect FrameControl::CaptionRect() const
+QRect FrameControl::captionRect() const
 {
     if (caption_.isEmpty())
         return {};
@@ -37,8 +37,8 @@ QRect FrameControl::CaptionRect() const
 void FrameControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect lines = LineRect();
-    const QRect caption = CaptionRect();
+    const QRect lines = lineRect();
+    const QRect caption = captionRect();
     // Painted by whole pixels: a shadow line with a light line one pixel below and to the right, both
     // broken where the caption stands.
     painter.save();

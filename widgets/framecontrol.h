@@ -6,12 +6,12 @@
 
 class FrameControl : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString text READ Caption WRITE SetCaption)
+    Q_PROPERTY(QString text READ caption WRITE setCaption)
 public:
     explicit FrameControl(const QString &caption, QWidget *parent = nullptr);
 
-    QString Caption() const { return caption_; }
-    void SetCaption(const QString &caption);
+    QString caption() const { return caption_; }
+    void setCaption(const QString &caption);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -20,8 +20,8 @@ protected:
 private:
     // The top line runs through the middle of the caption's height, so controls placed a caption's
     // height below the frame's top lie inside the lines.
-    QRect LineRect() const;
-    QRect CaptionRect() const;
+    QRect lineRect() const;
+    QRect captionRect() const;
 
     QString caption_;
 };

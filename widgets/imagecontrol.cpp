@@ -10,7 +10,7 @@ ImageControl::ImageControl(int index, QWidget *parent)
     setFrameShape(QFrame::NoFrame);
 }
 
-void ImageControl::SetPicture(const QPixmap &picture)
+void ImageControl::setPicture(const QPixmap &picture)
 {
     setPixmap(picture);
     resize(picture.deviceIndependentSize().toSize());
@@ -19,11 +19,11 @@ void ImageControl::SetPicture(const QPixmap &picture)
 void ImageControl::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    emit MouseDown(index_);
+    emit mouseDown(index_);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    emit MouseUp(index_);
+    emit mouseUp(index_);
 }

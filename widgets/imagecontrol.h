@@ -9,11 +9,11 @@ class ImageControl : public QLabel {
 public:
     ImageControl(int index, QWidget *parent = nullptr);
 
-    void SetPicture(const QPixmap &picture);
+    void setPicture(const QPixmap &picture);
 
 signals:
-    void MouseDown(int index);
-    void MouseUp(int index);
+    void mouseDown(int index);
+    void mouseUp(int index);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -9,13 +9,13 @@
 
 namespace {
 
-QSize Inside(QSize outer, int border)
+QSize inside(QSize outer, int border)
 {
     return (outer - QSize(2 * border, 2 * border)).expandedTo(QSize(0, 0));
 }
 
 // The drawing at a new size: what lies inside both sizes is kept, the rest is transparent.
-QImage Fitted(const QImage &drawing, QSize size)
+QImage fitted(const QImage &drawing, QSize size)
 {
     if (drawing.size() == size)
         return drawing;
@@ -35,23 +35,23 @@ PictureBox::PictureBox(int border, QWidget *parent)
 {
 }
 
-void PictureBox::SetPicture(const QPixmap &picture)
+void PictureBox::setPicture(const QPixmap &picture)
 {
     picture_ = picture;
     drawing_ = QImage();
     update();
 }
 
-void PictureBox::SetBackColor(const QColor &color)
+void PictureBox::setBackColor(const QColor &color)
 {
     backColor_ = color;
     update();
 }
 
-void PictureBox::FillBox(QPoint corner1, QPoint corner2, const QColor &color)
+void PictureBox::fillBox(QPoint corner1, QPoint corner2, const QColor &color)
 {
     // A hidden box gets its resize event only when it first shows, so the size is taken here as well.
-    drawing_ = Fitted(drawing_, Inside(size(), border_));
+    drawing_ = fitted(drawing_, inside(size(), border_));
     const QRect box = QRect(QPoint(qMin(corner1.x(), corner2.x()), qMin(corner1.y(), corner2.y())),
                             QPoint(qMax(corner1.x(), corner2.x()), qMax(corner1.y(), corner2.y())))
                       & drawing_.rect();
@@ -66,9 +66,9 @@ void PictureBox::FillBox(QPoint corner1, QPoint corner2, const QColor &color)
     update(box.translated(border_, border_));
 }
 
-QImage PictureBox::DrawingArea() const
+QImage PictureBox::drawingArea() const
 {
-    QImage area(Inside(size(), border_), QImage::Format_RGB32);
+    QImage area(inside(size(), border_), QImage::Format_RGB32);
     QPainter painter(&area);
     painter.fillRect(area.rect(), backColor_);
     painter.drawPixmap(0, 0, picture_);
@@ -102,5 +102,5 @@ void PictureBox::paintEvent(QPaintEvent *)
 void PictureBox::resizeEvent(QResizeEvent *event)
 {
     if (!drawing_.isNull())
-        drawing_ = Fitted(drawing_, Inside(event->size(), border_));
+        drawing_ = fitted(drawing_, inside(event->size(), border_));
 }

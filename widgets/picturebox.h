@@ -12,18 +12,18 @@ public:
     explicit PictureBox(int border, QWidget *parent = nullptr);
 
     // Setting a picture, the empty one included, removes everything drawn before.
-    void SetPicture(const QPixmap &picture);
-    const QPixmap &Picture() const { return picture_; }
+    void setPicture(const QPixmap &picture);
+    const QPixmap &picture() const { return picture_; }
 
-    void SetBackColor(const QColor &color);
-    QColor BackColor() const { return backColor_; }
+    void setBackColor(const QColor &color);
+    QColor backColor() const { return backColor_; }
 
     // A filled box, outline and inside alike, from corner to corner inclusive, in drawing-area pixels.
     // Its colour replaces what was drawn there before.
-    void FillBox(QPoint corner1, QPoint corner2, const QColor &color);
+    void fillBox(QPoint corner1, QPoint corner2, const QColor &color);
 
     // The drawing area as the player sees it: back colour, picture and boxes (no children).
-    QImage DrawingArea() const;
+    QImage drawingArea() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,7 +32,7 @@ protected:
 private:
     int border_;
     QPixmap picture_;
-    // The boxes drawn since the last SetPicture, over a transparent ground. Null while there are none, so
+    // The boxes drawn since the last setPicture, over a transparent ground. Null while there are none, so
     // a box that is never drawn into holds no image and blends none at each paint.
     QImage drawing_;
     QColor backColor_;

@@ -28,7 +28,7 @@ QString at(int x, int y) { return QStringLiteral("(%1, %2)").arg(x).arg(y); }
 Q_DECLARE_METATYPE(Bevel)
 Q_DECLARE_METATYPE(Symbol)
 
-class ButtonFaces : public QObject {
+class TestButtonFaces : public QObject {
     Q_OBJECT
 
 private slots:
@@ -48,7 +48,7 @@ private:
     static void checkCircle(const IndexedPicture &f);
 };
 
-void ButtonFaces::addFaces()
+void TestButtonFaces::addFaces()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Bevel>("bevel");
@@ -60,7 +60,7 @@ void ButtonFaces::addFaces()
     QTest::newRow("flat") << "flat-face.bmp" << Bevel::None << Symbol::Circle;
 }
 
-void ButtonFaces::frame()
+void TestButtonFaces::frame()
 {
     QFETCH(QString, file);
     const IndexedPicture f = face(file);
@@ -76,7 +76,7 @@ void ButtonFaces::frame()
 }
 
 // The two pixel rows and columns inside the frame, away from the mitred corners.
-void ButtonFaces::bevel()
+void TestButtonFaces::bevel()
 {
     QFETCH(QString, file);
     QFETCH(Bevel, bevel);
@@ -98,7 +98,7 @@ void ButtonFaces::bevel()
         QCOMPARE(f.colourAt(3, 3), Face);
 }
 
-void ButtonFaces::symbol()
+void TestButtonFaces::symbol()
 {
     QFETCH(QString, file);
     QFETCH(Symbol, symbol);
@@ -117,7 +117,7 @@ void ButtonFaces::symbol()
     }
 }
 
-void ButtonFaces::checkUpTriangle(const IndexedPicture &f)
+void TestButtonFaces::checkUpTriangle(const IndexedPicture &f)
 {
     QVERIFY(f.colourAt(20, 4) != Face);   // apex
     QCOMPARE(f.colourAt(20, 3), Face);    // nothing above it
@@ -137,7 +137,7 @@ void ButtonFaces::checkUpTriangle(const IndexedPicture &f)
     QCOMPARE(f.colourAt(20, 10), Face); // drawn in outline, on the face colour
 }
 
-void ButtonFaces::checkDownTriangle(const IndexedPicture &f)
+void TestButtonFaces::checkDownTriangle(const IndexedPicture &f)
 {
     QVERIFY(f.colourAt(8, 4) != Face);
     QVERIFY(f.colourAt(30, 4) != Face);
@@ -159,7 +159,7 @@ void ButtonFaces::checkDownTriangle(const IndexedPicture &f)
     QCOMPARE(f.colourAt(19, 8), Face);
 }
 
-void ButtonFaces::checkCircle(const IndexedPicture &f)
+void TestButtonFaces::checkCircle(const IndexedPicture &f)
 {
     int left = Width, right = -1, top = Height, bottom = -1;
     for (int y = 1; y < Height - 1; ++y) {
@@ -183,7 +183,7 @@ void ButtonFaces::checkCircle(const IndexedPicture &f)
     QCOMPARE(f.colourAt(19, 10), Face);  // a ring, not a disc
 }
 
-void ButtonFaces::pressedDiffersOnlyInBevel_data()
+void TestButtonFaces::pressedDiffersOnlyInBevel_data()
 {
     QTest::addColumn<QString>("raised");
     QTest::addColumn<QString>("pressed");
@@ -191,7 +191,7 @@ void ButtonFaces::pressedDiffersOnlyInBevel_data()
     QTest::newRow("down") << "arrow-down-raised.bmp" << "arrow-down-pressed.bmp";
 }
 
-void ButtonFaces::pressedDiffersOnlyInBevel()
+void TestButtonFaces::pressedDiffersOnlyInBevel()
 {
     QFETCH(QString, raised);
     QFETCH(QString, pressed);
@@ -213,5 +213,5 @@ void ButtonFaces::pressedDiffersOnlyInBevel()
     QVERIFY(differing > 0);
 }
 
-QTEST_APPLESS_MAIN(ButtonFaces)
+QTEST_APPLESS_MAIN(TestButtonFaces)
 #include "tst_buttonfaces.moc"

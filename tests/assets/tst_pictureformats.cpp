@@ -30,7 +30,7 @@ IndexedPicture read(const QString &file)
 
 } // namespace
 
-class PictureFormats : public QObject {
+class TestPictureFormats : public QObject {
     Q_OBJECT
 
 private slots:
@@ -43,7 +43,7 @@ private slots:
     void titleCardLastColumnIsGround();
 };
 
-void PictureFormats::formats_data()
+void TestPictureFormats::formats_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
@@ -74,7 +74,7 @@ void PictureFormats::formats_data()
     QTest::newRow("photograph") << "astronaut.bmp" << QSize(179, 133) << 8 << Colours{} << 244;
 }
 
-void PictureFormats::formats()
+void TestPictureFormats::formats()
 {
     QFETCH(QString, file);
     QFETCH(QSize, size);
@@ -98,7 +98,7 @@ void PictureFormats::formats()
         QCOMPARE(used, setOf(colours));
 }
 
-void PictureFormats::qtLoads()
+void TestPictureFormats::qtLoads()
 {
     QFETCH(QString, file);
     QFETCH(QSize, size);
@@ -107,7 +107,7 @@ void PictureFormats::qtLoads()
     QCOMPARE(pixmap.size(), size);
 }
 
-void PictureFormats::iconIsOpaque()
+void TestPictureFormats::iconIsOpaque()
 {
     const IndexedPicture icon = read("icon.ico");
     QVERIFY2(icon.error.isEmpty(), qPrintable(icon.error));
@@ -115,7 +115,7 @@ void PictureFormats::iconIsOpaque()
     QVERIFY(std::none_of(icon.transparent.begin(), icon.transparent.end(), [](bool t) { return t; }));
 }
 
-void PictureFormats::backgroundRepeatsEvery54Pixels()
+void TestPictureFormats::backgroundRepeatsEvery54Pixels()
 {
     const IndexedPicture background = read("background.bmp");
     QVERIFY2(background.error.isEmpty(), qPrintable(background.error));
@@ -125,7 +125,7 @@ void PictureFormats::backgroundRepeatsEvery54Pixels()
                 QFAIL(qPrintable(QStringLiteral("(%1, %2) differs from 54 px to its right").arg(x).arg(y)));
 }
 
-void PictureFormats::titleCardLastColumnIsGround()
+void TestPictureFormats::titleCardLastColumnIsGround()
 {
     const IndexedPicture card = read("title-card.bmp");
     QVERIFY2(card.error.isEmpty(), qPrintable(card.error));
@@ -133,5 +133,5 @@ void PictureFormats::titleCardLastColumnIsGround()
         QCOMPARE(card.colourAt(card.width - 1, y), DarkGreen);
 }
 
-QTEST_MAIN(PictureFormats)
+QTEST_MAIN(TestPictureFormats)
 #include "tst_pictureformats.moc"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-class Sounds : public QObject {
+class TestSounds : public QObject {
     Q_OBJECT
 
 private slots:
@@ -15,7 +15,7 @@ private slots:
     void sound();
 };
 
-void Sounds::sound_data()
+void TestSounds::sound_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<double>("shortest");
@@ -24,7 +24,7 @@ void Sounds::sound_data()
     QTest::newRow("fanfare") << "Tatatan.wav" << 1.0 << 2.0;
 }
 
-void Sounds::sound()
+void TestSounds::sound()
 {
     QFETCH(QString, file);
     QFETCH(double, shortest);
@@ -52,5 +52,5 @@ void Sounds::sound()
              "the sound does not start at once");
 }
 
-QTEST_APPLESS_MAIN(Sounds)
+QTEST_APPLESS_MAIN(TestSounds)
 #include "tst_sounds.moc"

@@ -22,7 +22,7 @@ BareWindow::BareWindow()
 
     auto *client = new QWidget(this);
     setCentralWidget(client);
-    const QFont font = JapaneseFont(JapaneseFace::PGothic, 37);
+    const QFont font = japaneseFont(JapaneseFace::PGothic, 37);
     for (int i = 0; i < int(labels_.size()); ++i) {
         auto *label = new QLabel(QString::number(i % 10), client);
         label->setFont(font);
@@ -38,7 +38,7 @@ BareWindow::BareWindow()
     setFixedSize(Pitch * Columns + 20, 263 + menuBar()->sizeHint().height());
 }
 
-void BareWindow::ChangeLabels(int step)
+void BareWindow::changeLabels(int step)
 {
     const int column = step % Columns;
     for (int row = 0; row < 5; ++row)

@@ -12,7 +12,7 @@ public:
     BareWindow();
 
     // What an arrow click costs at least: five label texts and nine label palettes changed.
-    void ChangeLabels(int step);
+    void changeLabels(int step);
 
 private:
     std::array<QLabel *, 45> labels_{};

@@ -32,39 +32,39 @@ constexpr int ClicksPerRound = 100;
 // Sound is not part of what a click is measured for.
 class NoSound final : public SoundOutput {
 public:
-    void Play(Cue, const QString &) override {}
+    void play(Cue, const QString &) override {}
 };
 
-[[noreturn]] void Fail(const char *what)
+[[noreturn]] void fail(const char *what)
 {
     std::fprintf(stderr, "bench_play: %s\n", what);
     std::exit(1);
 }
 
-FirstPaintApplication &App() { return *static_cast<FirstPaintApplication *>(QCoreApplication::instance()); }
+FirstPaintApplication &app() { return *static_cast<FirstPaintApplication *>(QCoreApplication::instance()); }
 
 // Runs work once per round after one warm-up and returns the median time of a round, in ms.
-double MedianRound(const std::function<void()> &work, int rounds = Rounds)
+double medianRound(const std::function<void()> &work, int rounds = Rounds)
 {
     work();
     std::vector<double> samples;
     for (int i = 0; i < rounds; ++i) {
         const BenchClock::time_point start = BenchClock::now();
         work();
-        samples.push_back(MillisecondsSince(start));
+        samples.push_back(millisecondsSince(start));
     }
-    return Median(samples);
+    return median(samples);
 }
 
 // Delivers the posted update requests, so the repaint that follows a change happens now.
-void RepaintNow(long paintsBefore)
+void repaintNow(long paintsBefore)
 {
     QCoreApplication::sendPostedEvents();
-    if (App().Paints() == paintsBefore)
-        Fail("a change caused no repaint, so the repaint would not be measured");
+    if (app().paints() == paintsBefore)
+        fail("a change caused no repaint, so the repaint would not be measured");
 }
 
-bool AllRowsHold(const puzzle::Board &board)
+bool allRowsHold(const puzzle::Board &board)
 {
     for (int row = 1; row <= puzzle::RowCount; ++row)
         if (puzzle::CheckLine(board, row, board(puzzle::RelationColumn, row)) != -1)
@@ -78,23 +78,23 @@ class ArrowClicker {
 public:
     ArrowClicker(Form1 &form, GameState &state) : window_(form), state_(state) {}
 
-    void Click()
+    void click()
     {
         for (;;) {
             next_ = (next_ + 1) % int(window_.Image1.size());
-            const puzzle::Turn turn = ArrowTurn(next_);
-            if (!puzzle::ColumnInUse(turn.column, state_.selection.GL))
+            const puzzle::Turn turn = arrowTurn(next_);
+            if (!puzzle::columnInUse(turn.column, state_.selection.GL))
                 continue;
             puzzle::Board after = state_.Prob;
-            puzzle::TurnColumn(after, turn);
-            if (!AllRowsHold(after))
+            puzzle::turnColumn(after, turn);
+            if (!allRowsHold(after))
                 break;
         }
         ImageControl *arrow = window_.Image1[next_];
-        const long paints = App().Paints();
+        const long paints = app().paints();
         QTest::mousePress(arrow, Qt::LeftButton, {}, arrow->rect().center());
         QTest::mouseRelease(arrow, Qt::LeftButton, {}, arrow->rect().center());
-        RepaintNow(paints);
+        repaintNow(paints);
     }
 
 private:
@@ -103,25 +103,25 @@ private:
     int next_ = -1;
 };
 
-void Report(const char *name, double ms) { std::printf("%s %.4f\n", name, ms); }
+void report(const char *name, double ms) { std::printf("%s %.4f\n", name, ms); }
 
-void Clicks(Form1 &form, GameState &state)
+void clicks(Form1 &form, GameState &state)
 {
     BareWindow bare;
     bare.show();
     if (!QTest::qWaitForWindowExposed(&bare))
-        Fail("the bare window was never shown");
+        fail("the bare window was never shown");
     ArrowClicker clicker(form, state);
     int step = 0;
     const auto gameRound = [&] {
         for (int i = 0; i < ClicksPerRound; ++i)
-            clicker.Click();
+            clicker.click();
     };
     const auto bareRound = [&] {
         for (int i = 0; i < ClicksPerRound; ++i) {
-            const long paints = App().Paints();
-            bare.ChangeLabels(step++);
-            RepaintNow(paints);
+            const long paints = app().paints();
+            bare.changeLabels(step++);
+            repaintNow(paints);
         }
     };
     // Rounds of the two alternate, so a slow spell of the machine falls on both.
@@ -131,68 +131,68 @@ void Clicks(Form1 &form, GameState &state)
     for (int i = 0; i < Rounds; ++i) {
         BenchClock::time_point start = BenchClock::now();
         gameRound();
-        game.push_back(MillisecondsSince(start) / ClicksPerRound);
+        game.push_back(millisecondsSince(start) / ClicksPerRound);
         start = BenchClock::now();
         bareRound();
-        baseline.push_back(MillisecondsSince(start) / ClicksPerRound);
+        baseline.push_back(millisecondsSince(start) / ClicksPerRound);
     }
-    Report("click_game_ms", Median(game));
-    Report("click_bare_ms", Median(baseline));
+    report("click_game_ms", median(game));
+    report("click_bare_ms", median(baseline));
 }
 
 // From the "Stage" command to the end of the dialog's first paint; the dialog is then hidden again.
-void StageDialog(Form1 &form)
+void stageDialog(Form1 &form)
 {
     const Form1TestAccess window(form);
-    Form2 *dialog = window.Dialog();
+    Form2 *dialog = window.dialog();
     std::vector<double> samples;
     for (int i = 0; i <= Rounds; ++i) {
         const BenchClock::time_point start = BenchClock::now();
         double shownMs = -1.0;
-        App().WatchFirstPaint(dialog, [&] {
-            shownMs = MillisecondsSince(start);
+        app().watchFirstPaint(dialog, [&] {
+            shownMs = millisecondsSince(start);
             QMetaObject::invokeMethod(dialog, &QWidget::hide, Qt::QueuedConnection);
         });
         window.mnuStage->trigger();
         if (shownMs < 0.0)
-            Fail("the dialog was never painted");
+            fail("the dialog was never painted");
         if (i > 0) // the first showing also makes the dialog's window
             samples.push_back(shownMs);
     }
-    Report("stage_dialog_ms", Median(samples));
-    Report("picture_masking_ms", MedianRound([&] { window.PictureMasking(); }));
+    report("stage_dialog_ms", median(samples));
+    report("picture_masking_ms", medianRound([&] { window.PictureMasking(); }));
 }
 
 // One solve's store: the flag read, written and synced to the disk before the file is closed.
-void Store(Form1 &form)
+void store(Form1 &form)
 {
-    Report("store_solve_ms", MedianRound([&] {
+    report("store_solve_ms", medianRound([&] {
                if (!Form1TestAccess(form).WriteDataTrue(0, 0, 1))
-                   Fail("a solved flag could not be stored");
+                   fail("a solved flag could not be stored");
            }));
 }
 
-void Clear(Form1 &form)
+void clear(Form1 &form)
 {
-    Report("clear_ms", MedianRound([&] {
+    report("clear_ms", medianRound([&] {
                for (std::int16_t t = 0; t < puzzle::TypeCount; ++t)
                    for (std::int16_t l = 0; l < puzzle::LevelCount; ++l)
                        for (std::int16_t s = 1; s <= puzzle::StagesPerLevel; ++s)
                            if (!form.WriteDataFalse(t, l, s))
-                               Fail("a flag could not be cleared");
+                               fail("a flag could not be cleared");
            }));
 }
 
-void MakeAll(const QTemporaryDir &dir)
+void makeAll(const QTemporaryDir &dir)
 {
     const QString path = dir.filePath(QStringLiteral("generated.dat"));
     stagefile::StageRecord record;
     puzzle::Board board;
-    Report("make_all_problems_ms", MedianRound([&] {
+    report("make_all_problems_ms", medianRound([&] {
                QFile::remove(path);
                puzzle::Random random(1);
                if (!stagefile::MakeAllProblems(path, record, board, random).ok())
-                   Fail("the generator could not write its file");
+                   fail("the generator could not write its file");
            }));
 }
 
@@ -207,24 +207,24 @@ int main(int argc, char *argv[])
         puzzle::Board board;
         puzzle::Random random(1);
         if (!dir.isValid()
-            || !stagefile::MakeAllProblems(stagefile::FileInProgramDirectory(dir.path(), QString::fromLatin1(stagefile::DataFileName)),
+            || !stagefile::MakeAllProblems(stagefile::fileInProgramDirectory(dir.path(), QString::fromLatin1(stagefile::DataFileName)),
                                            record, board, random)
                     .ok())
-            Fail("no program directory with a data file");
+            fail("no program directory with a data file");
     }
     GameState state;
     NoSound sound;
     Form1 form(state, sound, dir.path());
     if (!form.Form_Load())
-        Fail("the game did not start");
+        fail("the game did not start");
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
-        Fail("the game window was never shown");
+        fail("the game window was never shown");
 
-    Clicks(form, state);
-    StageDialog(form);
-    Store(form);
-    Clear(form);
-    MakeAll(dir);
+    clicks(form, state);
+    stageDialog(form);
+    store(form);
+    clear(form);
+    makeAll(dir);
     return 0;
 }

@@ -13,11 +13,11 @@
 
 namespace {
 
-int UntilFirstPaint(FirstPaintApplication &app, QWidget &window, BenchClock::time_point start)
+int untilFirstPaint(FirstPaintApplication &app, QWidget &window, BenchClock::time_point start)
 {
     double startupMs = -1.0;
-    app.WatchFirstPaint(&window, [&] {
-        startupMs = MillisecondsSince(start);
+    app.watchFirstPaint(&window, [&] {
+        startupMs = millisecondsSince(start);
         QCoreApplication::exit(0);
     });
     window.show();
@@ -26,19 +26,19 @@ int UntilFirstPaint(FirstPaintApplication &app, QWidget &window, BenchClock::tim
         std::fprintf(stderr, "bench_startup: the window was never painted\n");
         return 1;
     }
-    std::printf("startup_ms %.3f\nvmhwm_kb %ld\n", startupMs, PeakResidentKb());
+    std::printf("startup_ms %.3f\nvmhwm_kb %ld\n", startupMs, peakResidentKb());
     return status;
 }
 
 // As main() does it, with the program directory given.
-int Game(FirstPaintApplication &app, const QString &programDir, BenchClock::time_point start)
+int runGame(FirstPaintApplication &app, const QString &programDir, BenchClock::time_point start)
 {
     GameState state;
     CanberraSound sound;
     Form1 form1(state, sound, programDir);
     if (!form1.Form_Load())
         return 1;
-    return UntilFirstPaint(app, form1, start);
+    return untilFirstPaint(app, form1, start);
 }
 
 } // namespace
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
     }
     FirstPaintApplication app(argc, argv);
     if (game)
-        return Game(app, QString::fromLocal8Bit(argv[2]), start);
+        return runGame(app, QString::fromLocal8Bit(argv[2]), start);
     BareWindow bare;
-    return UntilFirstPaint(app, bare, start);
+    return untilFirstPaint(app, bare, start);
 }

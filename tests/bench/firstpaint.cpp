@@ -8,7 +8,7 @@
 
 FirstPaintApplication::FirstPaintApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
-void FirstPaintApplication::WatchFirstPaint(QWidget *window, std::function<void()> done)
+void FirstPaintApplication::watchFirstPaint(QWidget *window, std::function<void()> done)
 {
     watched_ = window;
     done_ = std::move(done);

@@ -12,9 +12,9 @@ public:
     FirstPaintApplication(int &argc, char **argv);
 
     // done runs once, right after the window-system event that painted window and its children returns.
-    void WatchFirstPaint(QWidget *window, std::function<void()> done);
+    void watchFirstPaint(QWidget *window, std::function<void()> done);
     // Paint events delivered to any widget so far; a measure that claims a repaint checks it grew.
-    long Paints() const { return paints_; }
+    long paints() const { return paints_; }
 
     bool notify(QObject *receiver, QEvent *event) override;
 

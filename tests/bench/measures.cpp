@@ -5,12 +5,12 @@
 #include <fstream>
 #include <string>
 
-double MillisecondsSince(BenchClock::time_point start)
+double millisecondsSince(BenchClock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
 }
 
-double Median(std::vector<double> samples)
+double median(std::vector<double> samples)
 {
     if (samples.empty())
         return 0.0;
@@ -19,7 +19,7 @@ double Median(std::vector<double> samples)
     return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2.0;
 }
 
-long PeakResidentKb()
+long peakResidentKb()
 {
     std::ifstream status("/proc/self/status");
     std::string key;

@@ -6,10 +6,10 @@
 
 using BenchClock = std::chrono::steady_clock;
 
-double MillisecondsSince(BenchClock::time_point start);
+double millisecondsSince(BenchClock::time_point start);
 
 // The median of the samples (the mean of the middle two for an even count).
-double Median(std::vector<double> samples);
+double median(std::vector<double> samples);
 
 // VmHWM of this process, in kB, as the kernel reports it; -1 when unreadable.
-long PeakResidentKb();
+long peakResidentKb();

@@ -10,7 +10,7 @@
 
 namespace e2e {
 
-QByteArray GeneratedFile()
+QByteArray generatedFile()
 {
     static const QByteArray bytes = [] {
         QTemporaryDir dir;
@@ -20,41 +20,41 @@ QByteArray GeneratedFile()
         puzzle::Random random(1);
         if (!stagefile::MakeAllProblems(path, record, board, random).ok())
             qFatal("e2e: the generator could not write a data file");
-        return ReadAll(path);
+        return readAll(path);
     }();
     return bytes;
 }
 
-puzzle::Board BoardOf(const stagefile::StageRecord &record)
+puzzle::Board boardOf(const stagefile::StageRecord &record)
 {
     puzzle::Board board;
     for (int c = 1; c <= puzzle::ColumnCount; ++c)
         for (int r = 1; r <= puzzle::RowCount; ++r)
-            board(c, r) = puzzle::WithoutBlanks(record.Cell(c, r));
+            board(c, r) = puzzle::withoutBlanks(record.Cell(c, r));
     return board;
 }
 
-puzzle::Board BoardOfRecord(const QByteArray &file, int n)
+puzzle::Board boardOfRecord(const QByteArray &file, int n)
 {
-    return BoardOf(stagefile::DecodeRecord(
-        QByteArrayView(file).sliced(stagefile::RecordOffset(n), stagefile::RecordDataLength)));
+    return boardOf(stagefile::decodeRecord(
+        QByteArrayView(file).sliced(stagefile::recordOffset(n), stagefile::RecordDataLength)));
 }
 
-QByteArray ReadAll(const QString &path)
+QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool WriteAll(const QString &path, const QByteArray &bytes)
+bool writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-QByteArray WithFlag(QByteArray bytes, int n, char low, char high)
+QByteArray withFlag(QByteArray bytes, int n, char low, char high)
 {
-    const qint64 at = stagefile::RecordOffset(n) + stagefile::ClearedOffset;
+    const qint64 at = stagefile::recordOffset(n) + stagefile::ClearedOffset;
     bytes[at] = low;
     bytes[at + 1] = high;
     return bytes;

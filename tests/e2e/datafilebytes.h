@@ -10,17 +10,17 @@
 namespace e2e {
 
 // The file the generator writes from seed 1: 300 records, every flag 00 00.
-QByteArray GeneratedFile();
+QByteArray generatedFile();
 
 // The board a record holds as the game reads it: each cell without its blanks.
-puzzle::Board BoardOf(const stagefile::StageRecord &record);
+puzzle::Board boardOf(const stagefile::StageRecord &record);
 // The board of record n (1..300) of a file.
-puzzle::Board BoardOfRecord(const QByteArray &file, int n);
+puzzle::Board boardOfRecord(const QByteArray &file, int n);
 
-QByteArray ReadAll(const QString &path);
-bool WriteAll(const QString &path, const QByteArray &bytes);
+QByteArray readAll(const QString &path);
+bool writeAll(const QString &path, const QByteArray &bytes);
 
 // bytes with bytes 120..121 of record n set to the given flag.
-QByteArray WithFlag(QByteArray bytes, int n, char low, char high);
+QByteArray withFlag(QByteArray bytes, int n, char low, char high);
 
 } // namespace e2e

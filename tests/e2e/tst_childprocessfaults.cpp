@@ -17,7 +17,7 @@ constexpr int ChildTimeoutMs = 60000;
 // nobody:nogroup on Debian.
 constexpr char Unprivileged[] = "65534";
 
-QStringList UnprivilegedPrefix()
+QStringList unprivilegedPrefix()
 {
     return {QStringLiteral("--reuid=%1").arg(Unprivileged), QStringLiteral("--regid=%1").arg(Unprivileged),
             QStringLiteral("--clear-groups"), QStringLiteral("--")};
@@ -25,7 +25,7 @@ QStringList UnprivilegedPrefix()
 
 // The data file's flag writes (W), syncs (S) and closes (C) in a trace of strace -y, from its first flag write
 // to the close that follows its last one. The whole records that the test's fixture writes first are no flags.
-QString DataFileCalls(const QStringList &trace)
+QString dataFileCalls(const QStringList &trace)
 {
     static const QRegularExpression flagWrite(
         QStringLiteral("^p?write(64)?\\(\\d+<[^>]*/TazmirC\\.DAT>, \"[^\"]*\", 2[,)]"));
@@ -70,12 +70,12 @@ void TestChildProcessFaults::killedRightAfterSolve()
     QVERIFY2(at >= 0, qPrintable(output));
     // The child keeps its program directory, since it dies before it could remove it.
     const QString path = output.mid(at + prefix.size()).section(u'\n', 0, 0);
-    const QByteArray stored = e2e::ReadAll(path);
+    const QByteArray stored = e2e::readAll(path);
     QDir(QFileInfo(path).absolutePath()).removeRecursively();
 
     QVERIFY2(!output.contains(QStringLiteral("FAIL!")), qPrintable(output));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(stored, e2e::WithFlag(e2e::GeneratedFile(), 1, char(0xFF), char(0xFF)));
+    QCOMPARE(stored, e2e::withFlag(e2e::generatedFile(), 1, char(0xFF), char(0xFF)));
 }
 
 void TestChildProcessFaults::readOnlyBeforeSolve()
@@ -94,11 +94,11 @@ void TestChildProcessFaults::readOnlyBeforeSolve()
         QVERIFY(QFile::setPermissions(reachable.path(), everyoneRuns));
         QVERIFY(QFile::setPermissions(program, everyoneRuns));
         QProcess reach;
-        reach.start(QStringLiteral("setpriv"), UnprivilegedPrefix() << QStringLiteral("test") << QStringLiteral("-x") << program);
+        reach.start(QStringLiteral("setpriv"), unprivilegedPrefix() << QStringLiteral("test") << QStringLiteral("-x") << program);
         QVERIFY2(reach.waitForFinished(ChildTimeoutMs) && reach.exitStatus() == QProcess::NormalExit && reach.exitCode() == 0,
                  qPrintable(QStringLiteral("setpriv cannot run %1 as an unprivileged user: %2")
                                 .arg(program, QString::fromLocal8Bit(reach.readAllStandardError()))));
-        child.start(QStringLiteral("setpriv"), UnprivilegedPrefix() << program << QStringLiteral("readOnlyBeforeSolve"));
+        child.start(QStringLiteral("setpriv"), unprivilegedPrefix() << program << QStringLiteral("readOnlyBeforeSolve"));
     } else {
         child.start(ChildProgram, {QStringLiteral("readOnlyBeforeSolve")});
     }
@@ -140,8 +140,8 @@ void TestChildProcessFaults::flagWritesSynced()
     QVERIFY(child.waitForFinished(ChildTimeoutMs));
     const QByteArray output = child.readAll();
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-    const QStringList lines = QString::fromUtf8(e2e::ReadAll(trace)).split(u'\n');
-    QCOMPARE(DataFileCalls(lines), calls);
+    const QStringList lines = QString::fromUtf8(e2e::readAll(trace)).split(u'\n');
+    QCOMPARE(dataFileCalls(lines), calls);
 }
 
 QTEST_GUILESS_MAIN(TestChildProcessFaults)

@@ -13,9 +13,9 @@ const QString SolvedText = QStringLiteral("完成です");
 constexpr qint64 Complete = stagefile::CompleteFileSize;
 constexpr qint64 AllSlots = qint64(stagefile::RecordCount) * stagefile::RecordLength;
 
-QString NativePath(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+QString nativePath(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
-QStringList Texts(const QList<ModalAnswerer::Box> &boxes)
+QStringList texts(const QList<ModalAnswerer::Box> &boxes)
 {
     QStringList texts;
     for (const ModalAnswerer::Box &box : boxes)
@@ -23,9 +23,9 @@ QStringList Texts(const QList<ModalAnswerer::Box> &boxes)
     return texts;
 }
 
-QColor StatusColour(Form1 &form) { return Form1TestAccess(form).Label3->palette().color(CaptionRole); }
+QColor statusColour(Form1 &form) { return Form1TestAccess(form).Label3->palette().color(CaptionRole); }
 
-QByteArray RandomBytes(qint64 size)
+QByteArray randomBytes(qint64 size)
 {
     QRandomGenerator random(20261221);
     QByteArray bytes(size, Qt::Uninitialized);
@@ -35,22 +35,22 @@ QByteArray RandomBytes(qint64 size)
 }
 
 // The generated file with row 1 of record 1 begun by an operator: that row can never hold.
-QByteArray MalformedRowFile()
+QByteArray malformedRowFile()
 {
-    QByteArray bytes = e2e::GeneratedFile();
+    QByteArray bytes = e2e::generatedFile();
     bytes.replace(22, 2, "\x81\x7b", 2);
     return bytes;
 }
 
 // The generated file with record 1 holding in every arrangement, except that the field of (column, row 1)
 // holds the given bytes.
-QByteArray AlwaysHoldingWithField(int column, const QByteArray &field)
+QByteArray alwaysHoldingWithField(int column, const QByteArray &field)
 {
-    QByteArray bytes = e2e::GeneratedFile();
-    const puzzle::Board board = fixture::AlwaysHoldingBoard();
+    QByteArray bytes = e2e::generatedFile();
+    const puzzle::Board board = fixture::alwaysHoldingBoard();
     stagefile::StageRecord record;
-    stagefile::CopyBoardIntoRecord(board, record);
-    bytes.replace(0, stagefile::RecordDataLength, stagefile::EncodeRecord(record));
+    stagefile::copyBoardIntoRecord(board, record);
+    bytes.replace(0, stagefile::RecordDataLength, stagefile::encodeRecord(record));
     bytes.replace(20 + 2 * column, 2, field);
     return bytes;
 }
@@ -86,19 +86,19 @@ void TestDataFileFaults::refusedAtStartUp()
 {
     QFETCH(qint64, size);
     WindowFixture f;
-    const QByteArray bytes = e2e::GeneratedFile().left(size);
+    const QByteArray bytes = e2e::generatedFile().left(size);
     if (size < 0)
-        QVERIFY(QFile::remove(f.DataFile()));
+        QVERIFY(QFile::remove(f.dataFile()));
     else
-        QVERIFY(e2e::WriteAll(f.DataFile(), bytes));
+        QVERIFY(e2e::writeAll(f.dataFile(), bytes));
 
-    QVERIFY(!f.Start());
+    QVERIFY(!f.start());
     QCOMPARE(f.modals.boxes.size(), 1);
-    QVERIFY2(f.modals.boxes[0].text.contains(NativePath(f.DataFile())), qPrintable(f.modals.boxes[0].text));
+    QVERIFY2(f.modals.boxes[0].text.contains(nativePath(f.dataFile())), qPrintable(f.modals.boxes[0].text));
     QCOMPARE(f.modals.boxes[0].modality, Qt::ApplicationModal);
     // Nothing is created and nothing is changed.
-    QCOMPARE(QFile::exists(f.DataFile()), size >= 0);
-    QCOMPARE(e2e::ReadAll(f.DataFile()), bytes);
+    QCOMPARE(QFile::exists(f.dataFile()), size >= 0);
+    QCOMPARE(e2e::readAll(f.dataFile()), bytes);
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files).size(), size >= 0 ? 1 : 0);
 }
 
@@ -106,12 +106,12 @@ void TestDataFileFaults::solvedFlagStored_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("startColour");
-    const QByteArray generated = e2e::GeneratedFile();
+    const QByteArray generated = e2e::generatedFile();
     QTest::newRow("shortest complete") << generated.left(Complete) << LightRed;
     QTest::newRow("all 300 slots") << generated << LightRed;
-    QTest::newRow("larger") << generated + RandomBytes(3000) << LightRed;
-    QTest::newRow("flag 01 00") << e2e::WithFlag(generated, 1, 1, 0) << LightRed;
-    QTest::newRow("solved before") << e2e::WithFlag(generated, 1, char(0xFF), char(0xFF)) << LightBlue;
+    QTest::newRow("larger") << generated + randomBytes(3000) << LightRed;
+    QTest::newRow("flag 01 00") << e2e::withFlag(generated, 1, 1, 0) << LightRed;
+    QTest::newRow("solved before") << e2e::withFlag(generated, 1, char(0xFF), char(0xFF)) << LightBlue;
 }
 
 void TestDataFileFaults::solvedFlagStored()
@@ -119,45 +119,45 @@ void TestDataFileFaults::solvedFlagStored()
     QFETCH(QByteArray, file);
     QFETCH(int, startColour);
     WindowFixture f;
-    QVERIFY(e2e::WriteAll(f.DataFile(), file));
-    QVERIFY(f.Start());
-    QCOMPARE(StatusColour(*f.form), QBColor(startColour));
+    QVERIFY(e2e::writeAll(f.dataFile(), file));
+    QVERIFY(f.start());
+    QCOMPARE(statusColour(*f.form), QBColor(startColour));
 
-    f.SolveTowards(e2e::BoardOfRecord(file, 1));
-    QCOMPARE(Texts(f.modals.boxes), QStringList{SolvedText});
+    f.solveTowards(e2e::boardOfRecord(file, 1));
+    QCOMPARE(texts(f.modals.boxes), QStringList{SolvedText});
     QCOMPARE(f.state.selection.GS, std::int16_t(2));
     // Exactly the flag of record 1 changed, also in a file longer than the records.
-    QCOMPARE(e2e::ReadAll(f.DataFile()), e2e::WithFlag(file, 1, char(0xFF), char(0xFF)));
+    QCOMPARE(e2e::readAll(f.dataFile()), e2e::withFlag(file, 1, char(0xFF), char(0xFF)));
 }
 
 void TestDataFileFaults::unsolvableBoardPlays_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::newRow("random bytes of full length") << RandomBytes(AllSlots);
-    QTest::newRow("row not well formed") << MalformedRowFile();
+    QTest::newRow("random bytes of full length") << randomBytes(AllSlots);
+    QTest::newRow("row not well formed") << malformedRowFile();
     // Read as empty, the lone lead byte would end the row after "1 ＋ 2", which holds.
-    QTest::newRow("lone lead byte in an unused column") << AlwaysHoldingWithField(4, QByteArray("\x20\x81", 2));
-    QTest::newRow("lone lead byte after the result") << AlwaysHoldingWithField(9, QByteArray("\x33\xE0", 2));
+    QTest::newRow("lone lead byte in an unused column") << alwaysHoldingWithField(4, QByteArray("\x20\x81", 2));
+    QTest::newRow("lone lead byte after the result") << alwaysHoldingWithField(9, QByteArray("\x33\xE0", 2));
 }
 
 void TestDataFileFaults::unsolvableBoardPlays()
 {
     QFETCH(QByteArray, file);
     WindowFixture f;
-    QVERIFY(e2e::WriteAll(f.DataFile(), file));
-    QVERIFY(f.Start());
+    QVERIFY(e2e::writeAll(f.dataFile(), file));
+    QVERIFY(f.start());
 
     // Every visible arrow, each a full turn of its column, and then the board as the file holds it.
-    for (int i = 0; i < int(f.Access().Image1.size()); ++i)
-        if (f.Access().Image1[i]->isVisible())
+    for (int i = 0; i < int(f.access().Image1.size()); ++i)
+        if (f.access().Image1[i]->isVisible())
             for (int turn = 0; turn < puzzle::RowCount; ++turn)
-                f.Click(i);
-    f.SolveTowards(e2e::BoardOfRecord(file, 1));
+                f.click(i);
+    f.solveTowards(e2e::boardOfRecord(file, 1));
 
-    QVERIFY2(f.modals.boxes.isEmpty(), qPrintable(Texts(f.modals.boxes).join(u'|')));
+    QVERIFY2(f.modals.boxes.isEmpty(), qPrintable(texts(f.modals.boxes).join(u'|')));
     QCOMPARE(f.state.selection.GS, std::int16_t(1));
-    QVERIFY(!f.RowShownHolding(1));
-    QCOMPARE(e2e::ReadAll(f.DataFile()), file);
+    QVERIFY(!f.rowShownHolding(1));
+    QCOMPARE(e2e::readAll(f.dataFile()), file);
 }
 
 void TestDataFileFaults::damagedFieldOnItsTile_data()
@@ -178,53 +178,53 @@ void TestDataFileFaults::damagedFieldOnItsTile()
     QFETCH(QByteArray, field);
     QFETCH(QString, caption);
     WindowFixture f;
-    QByteArray file = e2e::GeneratedFile();
+    QByteArray file = e2e::generatedFile();
     file.replace(20 + 2 * column, 2, field);
-    QVERIFY(e2e::WriteAll(f.DataFile(), file));
-    QVERIFY(f.Start());
+    QVERIFY(e2e::writeAll(f.dataFile(), file));
+    QVERIFY(f.start());
 
-    const int row = int(f.Column(column).indexOf(caption)) + 1;
-    QVERIFY2(row > 0, qPrintable(f.Column(column).join(u'|')));
+    const int row = int(f.column(column).indexOf(caption)) + 1;
+    QVERIFY2(row > 0, qPrintable(f.column(column).join(u'|')));
     QCOMPARE(f.state.Prob(column, row), caption);
-    QVERIFY(!f.RowShownHolding(row));
+    QVERIFY(!f.rowShownHolding(row));
 }
 
 void TestDataFileFaults::fileRemovedWhileRunning()
 {
     WindowFixture f;
-    const QByteArray file = e2e::GeneratedFile();
-    QVERIFY(f.Start());
-    QVERIFY(QFile::remove(f.DataFile()));
+    const QByteArray file = e2e::generatedFile();
+    QVERIFY(f.start());
+    QVERIFY(QFile::remove(f.dataFile()));
 
-    f.SolveTowards(e2e::BoardOfRecord(file, 1));
+    f.solveTowards(e2e::boardOfRecord(file, 1));
     // One box says the flag could not be stored, naming the file; the next stage cannot be read either,
     // but that is the same failure and asks for no second box.
     QCOMPARE(f.modals.boxes.size(), 2);
     QCOMPARE(f.modals.boxes[0].text, SolvedText);
-    QVERIFY2(f.modals.boxes[1].text.contains(NativePath(f.DataFile())), qPrintable(f.modals.boxes[1].text));
-    QVERIFY(!QFile::exists(f.DataFile()));
-    QCOMPARE(StatusColour(*f.form), QBColor(LightRed));
+    QVERIFY2(f.modals.boxes[1].text.contains(nativePath(f.dataFile())), qPrintable(f.modals.boxes[1].text));
+    QVERIFY(!QFile::exists(f.dataFile()));
+    QCOMPARE(statusColour(*f.form), QBColor(LightRed));
 
     // With the file back, the game goes on from the stage it moved to, and stage 1 was never stored.
-    QVERIFY(e2e::WriteAll(f.DataFile(), file));
-    f.Access().mnuLevelSelect[0]->trigger();
+    QVERIFY(e2e::writeAll(f.dataFile(), file));
+    f.access().mnuLevelSelect[0]->trigger();
     QCOMPARE(f.modals.boxes.size(), 2);
-    f.SolveTowards(e2e::BoardOfRecord(file, 2));
+    f.solveTowards(e2e::boardOfRecord(file, 2));
     QCOMPARE(f.state.selection.GS, std::int16_t(3));
-    QCOMPARE(e2e::ReadAll(f.DataFile()), e2e::WithFlag(file, 2, char(0xFF), char(0xFF)));
+    QCOMPARE(e2e::readAll(f.dataFile()), e2e::withFlag(file, 2, char(0xFF), char(0xFF)));
 }
 
 void TestDataFileFaults::boardHoldingInEveryArrangement()
 {
     WindowFixture f;
-    fixture::WriteRecord(f.DataFile(), 1, fixture::AlwaysHoldingBoard(), stagefile::NotSolved);
-    QVERIFY(f.Start());
+    fixture::writeRecord(f.dataFile(), 1, fixture::alwaysHoldingBoard(), stagefile::NotSolved);
+    QVERIFY(f.start());
     for (int row = 1; row <= puzzle::RowCount; ++row)
-        QVERIFY(f.RowShownHolding(row));
+        QVERIFY(f.rowShownHolding(row));
 
-    f.Click(0);
-    QCOMPARE(Texts(f.modals.boxes), QStringList{SolvedText});
-    QCOMPARE(fixture::StoredFlagBytes(f.DataFile(), 1), QByteArray("\xFF\xFF", 2));
+    f.click(0);
+    QCOMPARE(texts(f.modals.boxes), QStringList{SolvedText});
+    QCOMPARE(fixture::storedFlagBytes(f.dataFile(), 1), QByteArray("\xFF\xFF", 2));
     QCOMPARE(f.state.selection.GS, std::int16_t(2));
 }
 

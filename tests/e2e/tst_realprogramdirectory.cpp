@@ -51,7 +51,7 @@ public:
 
     int fd() const { return fds_.size() == parts_.size() + 1 ? fds_.last() : -1; }
 
-    bool Put(const QByteArray &name, const QByteArray &bytes, mode_t mode = 0644)
+    bool put(const QByteArray &name, const QByteArray &bytes, mode_t mode = 0644)
     {
         const int file = ::openat(fd(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (file < 0)
@@ -61,7 +61,7 @@ public:
         return ::close(file) == 0 && written;
     }
 
-    QByteArray Get(const QByteArray &name) const
+    QByteArray get(const QByteArray &name) const
     {
         const int file = ::openat(fd(), name.constData(), O_RDONLY | O_CLOEXEC);
         QByteArray bytes;
@@ -79,7 +79,7 @@ private:
     QList<QByteArray> files_;
 };
 
-QByteArray Joined(const QList<QByteArray> &parts) { return parts.join('/'); }
+QByteArray joined(const QList<QByteArray> &parts) { return parts.join('/'); }
 
 } // namespace
 
@@ -112,14 +112,14 @@ void TestRealProgramDirectory::playsFromItsFolder()
     const QByteArray topPath = QFile::encodeName(top.path());
     DeepFolder folder(top.path(), parts);
     QVERIFY2(folder.fd() >= 0, "the folder could not be made");
-    const QByteArray data = e2e::GeneratedFile();
-    QVERIFY(folder.Put("TazmirC", e2e::ReadAll(ProgramFile), 0755));
-    QVERIFY(folder.Put("TazmirC.DAT", data));
+    const QByteArray data = e2e::generatedFile();
+    QVERIFY(folder.put("TazmirC", e2e::readAll(ProgramFile), 0755));
+    QVERIFY(folder.put("TazmirC.DAT", data));
     for (const char *sound : {"giii.wav", "Tatatan.wav"})
-        QVERIFY(folder.Put(sound, e2e::ReadAll(SoundsDir + u'/' + QLatin1StringView(sound))));
+        QVERIFY(folder.put(sound, e2e::readAll(SoundsDir + u'/' + QLatin1StringView(sound))));
 
     const QByteArray trace = topPath + "/trace";
-    const QByteArray program = fromInside ? QByteArray("./TazmirC") : topPath + '/' + Joined(parts) + "/TazmirC";
+    const QByteArray program = fromInside ? QByteArray("./TazmirC") : topPath + '/' + joined(parts) + "/TazmirC";
     const pid_t tracer = ::fork();
     if (tracer == 0) {
         // Started from the root, unless from inside: a name that fell back to the root would be found there.
@@ -139,7 +139,7 @@ void TestRealProgramDirectory::playsFromItsFolder()
     int openings = 0;
     for (QDeadlineTimer deadline(StartDeadlineMs); openings < OpeningsOfAStart && !deadline.hasExpired();) {
         QTest::qWait(20);
-        lines = QString::fromUtf8(e2e::ReadAll(QFile::decodeName(trace))).split(u'\n');
+        lines = QString::fromUtf8(e2e::readAll(QFile::decodeName(trace))).split(u'\n');
         openings = int(lines.filter(dataFileOpened).size());
     }
     // Killing the tracer alone would leave the program running, untraced.
@@ -155,7 +155,7 @@ void TestRealProgramDirectory::playsFromItsFolder()
     for (const QString &line : lines)
         if (const QRegularExpressionMatch match = ownFile.match(line); match.hasMatch())
             QVERIFY2(match.captured(1).startsWith(QStringLiteral("./")), qPrintable(line));
-    QCOMPARE(folder.Get("TazmirC.DAT"), data);
+    QCOMPARE(folder.get("TazmirC.DAT"), data);
 }
 
 QTEST_GUILESS_MAIN(TestRealProgramDirectory)

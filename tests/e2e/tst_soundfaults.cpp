@@ -19,7 +19,7 @@ const QString SoundNames[] = {QString::fromLatin1(ClickSoundFile), QString::from
 enum class Kind { File, Fifo, Folder };
 
 // Whether a reader holds the FIFO open, or waits in its open: a writer's non-blocking open finds one.
-bool FifoHasReader(const QString &path)
+bool fifoHasReader(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
     if (fd < 0)
@@ -59,33 +59,33 @@ void TestSoundFaults::playGoesOn()
     QFETCH(qint64, keep);
     WindowFixture f;
     for (const QString &name : SoundNames) {
-        const QByteArray sound = e2e::ReadAll(SoundsDir + u'/' + name);
+        const QByteArray sound = e2e::readAll(SoundsDir + u'/' + name);
         QVERIFY2(sound.size() > keep, qPrintable(name));
         if (kind == Kind::Fifo)
             QCOMPARE(::mkfifo(QFile::encodeName(f.dir.filePath(name)).constData(), 0600), 0);
         else if (kind == Kind::Folder)
             QVERIFY(QDir(f.dir.path()).mkdir(name));
         else if (keep >= 0)
-            QVERIFY(e2e::WriteAll(f.dir.filePath(name), sound.left(keep)));
+            QVERIFY(e2e::writeAll(f.dir.filePath(name), sound.left(keep)));
     }
     CanberraSound sound;
     f.form = std::make_unique<Form1>(f.state, sound, f.dir.path());
     QVERIFY(f.form->Form_Load());
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-    QVERIFY(f.Access().mnuSound->isChecked());
+    QVERIFY(f.access().mnuSound->isChecked());
 
-    f.SolveTowards(e2e::BoardOfRecord(e2e::GeneratedFile(), 1));
+    f.solveTowards(e2e::boardOfRecord(e2e::generatedFile(), 1));
     QCOMPARE(f.modals.boxes.size(), 1);
     QCOMPARE(f.state.selection.GS, std::int16_t(2));
-    QCOMPARE(fixture::StoredFlagBytes(f.DataFile(), 1), QByteArray("\xFF\xFF", 2));
+    QCOMPARE(fixture::storedFlagBytes(f.dataFile(), 1), QByteArray("\xFF\xFF", 2));
     // The next stage plays as well, while the sounds of the last one may still be failing.
-    f.Click(0);
-    f.Click(9);
+    f.click(0);
+    f.click(9);
     QCOMPARE(f.state.selection.GS, std::int16_t(2));
     if (kind == Kind::Fifo)
         for (const QString &name : SoundNames)
-            QVERIFY2(!FifoHasReader(f.dir.filePath(name)), qPrintable(name + " was handed to the sound library"));
+            QVERIFY2(!fifoHasReader(f.dir.filePath(name)), qPrintable(name + " was handed to the sound library"));
 }
 
 QTEST_MAIN(TestSoundFaults)

@@ -16,19 +16,19 @@ namespace {
 std::unique_ptr<QApplication> application;
 std::unique_ptr<QTemporaryDir> programDir;
 
-QString DataFile() { return fixture::DataFilePath(*programDir); }
+QString dataFile() { return fixture::dataFilePath(*programDir); }
 
 // The one change a run may make: the solved flag of the stage it solved.
-bool OnlyFlagOfStage1Stored(const QByteArray &before, const QByteArray &after)
+bool onlyFlagOfStage1Stored(const QByteArray &before, const QByteArray &after)
 {
-    return after == e2e::WithFlag(before, 1, char(0xFF), char(0xFF));
+    return after == e2e::withFlag(before, 1, char(0xFF), char(0xFF));
 }
 
-void Play(Form1 &form, const GameState &state)
+void play(Form1 &form, const GameState &state)
 {
     const Form1TestAccess window(form);
     for (int i = 0; i < int(window.Image1.size()); ++i)
-        if (puzzle::ColumnInUse(ArrowTurn(i).column, state.selection.GL) && state.selection.GS == 1) {
+        if (puzzle::columnInUse(arrowTurn(i).column, state.selection.GL) && state.selection.GS == 1) {
             window.Image1_MouseDown(i);
             window.Image1_MouseUp(i);
         }
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     application = std::make_unique<QApplication>(*argc, *argv);
     programDir = std::make_unique<QTemporaryDir>();
-    Require(programDir->isValid(), "a temporary program directory");
+    require(programDir->isValid(), "a temporary program directory");
     std::atexit([] {
         programDir.reset();
         application.reset();
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    Require(e2e::WriteAll(DataFile(), bytes), "the data file is written");
+    require(e2e::writeAll(dataFile(), bytes), "the data file is written");
 
     GameState state;
     RecordingSound sound;
@@ -63,16 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     {
         Form1 form(state, sound, programDir->path());
         const bool started = form.Form_Load();
-        Require(started == (qint64(size) >= stagefile::CompleteFileSize), "exactly a complete file starts the game");
+        require(started == (qint64(size) >= stagefile::CompleteFileSize), "exactly a complete file starts the game");
         if (started)
-            Play(form, state);
+            play(form, state);
         else
-            Require(modals.boxes.size() == 1, "a refused file is reported once");
+            require(modals.boxes.size() == 1, "a refused file is reported once");
         for (const ModalAnswerer::Box &box : modals.boxes)
             solved = solved || box.text == QStringLiteral("完成です");
     }
-    const QByteArray after = e2e::ReadAll(DataFile());
-    Require(after == bytes || (solved && OnlyFlagOfStage1Stored(bytes, after)),
+    const QByteArray after = e2e::readAll(dataFile());
+    require(after == bytes || (solved && onlyFlagOfStage1Stored(bytes, after)),
             "the file changes only by the solved flag of a solved stage");
     return 0;
 }

@@ -24,24 +24,24 @@ const QString Relations[] = {
 };
 constexpr int GlyphCount = 3;
 
-void CheckRow(const puzzle::Board &board, int row)
+void checkRow(const puzzle::Board &board, int row)
 {
     const float left = puzzle::CalcLeft(board, row);
     int holding = 0;
     for (int i = 0; i < int(std::size(Relations)); ++i) {
         const std::int16_t result = puzzle::CheckLine(board, row, Relations[i]);
-        Require(result == 0 || result == -1, "CheckLine returns -1 or 0");
+        require(result == 0 || result == -1, "CheckLine returns -1 or 0");
         if (result == -1) {
-            Require(i < GlyphCount, "only a relation glyph can make a row hold");
-            Require(left != puzzle::CalcError, "a row that divides by zero or is malformed never holds");
+            require(i < GlyphCount, "only a relation glyph can make a row hold");
+            require(left != puzzle::CalcError, "a row that divides by zero or is malformed never holds");
             ++holding;
         }
     }
     // L = R, L > R and L < R exclude one another for any two numbers.
-    Require(holding <= 1, "at most one relation holds for a row");
+    require(holding <= 1, "at most one relation holds for a row");
 }
 
-void CheckAll(const puzzle::Board &board, std::uint8_t shownBits)
+void checkAll(const puzzle::Board &board, std::uint8_t shownBits)
 {
     std::array<QString, RowCount> relations;
     std::array<bool, RowCount> shownHolding{};
@@ -54,12 +54,12 @@ void CheckAll(const puzzle::Board &board, std::uint8_t shownBits)
     for (int i = 0; i < RowCount; ++i) {
         const bool holds = puzzle::CheckLine(board, i + 1, relations[i]) == -1;
         expected += holds;
-        Require(checked.restyle[i].has_value() == (holds != shownHolding[i]),
+        require(checked.restyle[i].has_value() == (holds != shownHolding[i]),
                 "exactly the rows whose look differs from their state are restyled");
         if (checked.restyle[i])
-            Require((*checked.restyle[i] == puzzle::RowStyle::Holding) == holds, "a row is restyled to its state");
+            require((*checked.restyle[i] == puzzle::RowStyle::Holding) == holds, "a row is restyled to its state");
     }
-    Require(checked.count == expected, "CheckAllLines counts the rows that hold");
+    require(checked.count == expected, "CheckAllLines counts the rows that hold");
 }
 
 } // namespace
@@ -69,18 +69,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray slot(reinterpret_cast<const char *>(data), int(std::min<std::size_t>(size, stagefile::RecordLength)));
     slot = slot.leftJustified(stagefile::RecordLength, ' ');
 
-    const stagefile::StageRecord record = stagefile::DecodeRecord(slot);
+    const stagefile::StageRecord record = stagefile::decodeRecord(slot);
     for (const QString &cell : record.cells)
-        Require(cell.size() >= 2, "every decoded cell is filled up to two characters");
-    const QByteArray encoded = stagefile::EncodeRecord(record);
-    Require(encoded.size() == stagefile::RecordDataLength, "a record encodes to its 122 data bytes");
-    Require(encoded.mid(stagefile::ClearedOffset) == slot.mid(stagefile::ClearedOffset, 2),
+        require(cell.size() >= 2, "every decoded cell is filled up to two characters");
+    const QByteArray encoded = stagefile::encodeRecord(record);
+    require(encoded.size() == stagefile::RecordDataLength, "a record encodes to its 122 data bytes");
+    require(encoded.mid(stagefile::ClearedOffset) == slot.mid(stagefile::ClearedOffset, 2),
             "the solved flag survives a read and a write unchanged");
 
-    const puzzle::Board board = e2e::BoardOf(record);
+    const puzzle::Board board = e2e::boardOf(record);
     for (int row = 1; row <= RowCount; ++row)
-        CheckRow(board, row);
+        checkRow(board, row);
     // Byte 122 is never read as data, so it can choose which rows are shown holding.
-    CheckAll(board, std::uint8_t(slot[stagefile::RecordDataLength]));
+    checkAll(board, std::uint8_t(slot[stagefile::RecordDataLength]));
     return 0;
 }

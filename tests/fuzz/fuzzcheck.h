@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-inline void Require(bool property, const char *what)
+inline void require(bool property, const char *what)
 {
     if (!property) {
         std::fprintf(stderr, "property broken: %s\n", what);

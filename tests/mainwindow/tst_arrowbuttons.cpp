@@ -38,10 +38,10 @@ void TestArrowButtons::turnAndFaces()
     QFETCH(Turn, turn);
     QFETCH(ButtonFace, raised);
     QFETCH(ButtonFace, pressed);
-    QVERIFY(ArrowTurn(index) == turn);
-    QCOMPARE(ArrowIndex(turn.direction, turn.column), index);
-    QCOMPARE(RaisedFace(turn.direction), raised);
-    QCOMPARE(PressedFace(turn.direction), pressed);
+    QVERIFY(arrowTurn(index) == turn);
+    QCOMPARE(arrowIndex(turn.direction, turn.column), index);
+    QCOMPARE(raisedFace(turn.direction), raised);
+    QCOMPARE(pressedFace(turn.direction), pressed);
 }
 
 void TestArrowButtons::everyArrowHasItsOwnIndex()
@@ -49,7 +49,7 @@ void TestArrowButtons::everyArrowHasItsOwnIndex()
     QList<int> indices;
     for (const Direction direction : {Direction::Up, Direction::Down})
         for (int column = 1; column <= puzzle::ColumnCount; ++column)
-            indices.append(ArrowIndex(direction, column));
+            indices.append(arrowIndex(direction, column));
     for (int i = 0; i < 2 * puzzle::ColumnCount; ++i)
         QCOMPARE(indices[i], i);
 }

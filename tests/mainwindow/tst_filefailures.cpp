@@ -21,74 +21,74 @@ private slots:
 void TestFileFailures::stageStartWithoutTheFile()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
-    QVERIFY(QFile::remove(f.DataFile()));
+    QVERIFY(f.start());
+    QVERIFY(QFile::remove(f.dataFile()));
 
-    f.Access().mnuTypeSelect[1]->trigger();
+    f.access().mnuTypeSelect[1]->trigger();
     QCOMPARE(f.modals.boxes.size(), 1);
     QVERIFY2(f.modals.boxes[0].text.contains(QStringLiteral("TazmirC.DAT")), qPrintable(f.modals.boxes[0].text));
     QCOMPARE(f.modals.boxes[0].icon, QMessageBox::Warning);
     // The stage is named, but its board could not be read: none is shown, so none can be solved.
-    QCOMPARE(f.Access().Label3->text(), QStringLiteral("[Various] Junior 1"));
-    QCOMPARE(f.Access().Label3->palette().color(CaptionRole), QBColor(LightRed));
+    QCOMPARE(f.access().Label3->text(), QStringLiteral("[Various] Junior 1"));
+    QCOMPARE(f.access().Label3->palette().color(CaptionRole), QBColor(LightRed));
     for (int c = 1; c <= puzzle::ColumnCount; ++c)
-        QCOMPARE(f.Column(c), QStringList(5, QString()));
-    QCOMPARE(f.Access().CheckAllLines(), std::int16_t(0));
-    QVERIFY(!QFile::exists(f.DataFile()));
+        QCOMPARE(f.column(c), QStringList(5, QString()));
+    QCOMPARE(f.access().CheckAllLines(), std::int16_t(0));
+    QVERIFY(!QFile::exists(f.dataFile()));
 }
 
 void TestFileFailures::solvedFlagThatCannotBeStored()
 {
     WindowFixture f;
-    const puzzle::Board board = fixture::JuniorBoard();
-    fixture::WriteRecord(f.DataFile(), 1, board, stagefile::NotSolved);
-    QVERIFY(f.Start());
+    const puzzle::Board board = fixture::juniorBoard();
+    fixture::writeRecord(f.dataFile(), 1, board, stagefile::NotSolved);
+    QVERIFY(f.start());
     // The file is emptied while the stage is played; the solve can no longer be stored.
-    QVERIFY(QFile::resize(f.DataFile(), 0));
+    QVERIFY(QFile::resize(f.dataFile(), 0));
     QList<QList<int>> arrowsShown; // per box, the arrows visible while it is up
     f.modals.whileBoxIsUp = [&] {
         QList<int> shown;
-        for (int i = 0; i < int(f.Access().Image1.size()); ++i)
-            if (f.Access().Image1[i]->isVisible())
+        for (int i = 0; i < int(f.access().Image1.size()); ++i)
+            if (f.access().Image1[i]->isVisible())
                 shown.append(i);
         arrowsShown.append(shown);
     };
 
-    QVERIFY(f.SolveTowards(board) > 0);
+    QVERIFY(f.solveTowards(board) > 0);
     QCOMPARE(f.modals.boxes.size(), 2);
     QCOMPARE(f.modals.boxes[0].text, QStringLiteral("完成です"));
     QVERIFY2(f.modals.boxes[1].text.contains(QStringLiteral("TazmirC.DAT")), qPrintable(f.modals.boxes[1].text));
     // None while the stage is announced solved; the Junior columns 1, 2, 3, 8 and 9 while the warning is up.
     QCOMPARE(arrowsShown, (QList<QList<int>>{{}, {0, 1, 2, 7, 8, 9, 10, 11, 16, 17}}));
-    QCOMPARE(QFileInfo(f.DataFile()).size(), qint64(0));
-    QCOMPARE(f.Access().Label3->text(), QStringLiteral("[Equal Only] Junior 2"));
+    QCOMPARE(QFileInfo(f.dataFile()).size(), qint64(0));
+    QCOMPARE(f.access().Label3->text(), QStringLiteral("[Equal Only] Junior 2"));
 
     // The file comes back: the stage solved before is not marked as solved.
-    fixture::WriteGeneratedFile(f.DataFile());
+    fixture::writeGeneratedFile(f.dataFile());
     f.state.selection.GS = 1;
     f.form->StartGame();
-    QCOMPARE(f.Access().Label3->palette().color(CaptionRole), QBColor(LightRed));
+    QCOMPARE(f.access().Label3->palette().color(CaptionRole), QBColor(LightRed));
     QCOMPARE(f.modals.boxes.size(), 2);
 }
 
 void TestFileFailures::progressPictureStopsAtTheFirstFailure()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     for (int n = 1; n <= puzzle::StageCount; ++n)
-        fixture::WriteFlag(f.DataFile(), n, stagefile::Solved);
-    QVERIFY(QFile::remove(f.DataFile()));
+        fixture::writeFlag(f.dataFile(), n, stagefile::Solved);
+    QVERIFY(QFile::remove(f.dataFile()));
 
-    Form2 *dialog = f.Access().Dialog();
+    Form2 *dialog = f.access().dialog();
     int boxesBeforeOk = -1;
     f.modals.onOther = [&](QWidget *) {
         boxesBeforeOk = int(f.modals.boxes.size());
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     };
-    f.Access().mnuStage->trigger();
+    f.access().mnuStage->trigger();
     QCOMPARE(boxesBeforeOk, 1);
     // No flag could be read, so no cell is shown as solved.
-    const QImage area = Form2TestAccess(*dialog).Picture1->DrawingArea();
+    const QImage area = Form2TestAccess(*dialog).Picture1->drawingArea();
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x)
             if (area.pixelColor(x, y) != QBColor(Black))
@@ -98,10 +98,10 @@ void TestFileFailures::progressPictureStopsAtTheFirstFailure()
 void TestFileFailures::clearStopsAtTheFirstFailure()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
-    QVERIFY(QFile::remove(f.DataFile()));
+    QVERIFY(f.start());
+    QVERIFY(QFile::remove(f.dataFile()));
 
-    Form2 *dialog = f.Access().Dialog();
+    Form2 *dialog = f.access().dialog();
     int boxesAfterClear = -1;
     f.modals.onOther = [&](QWidget *) {
         if (boxesAfterClear >= 0)
@@ -110,7 +110,7 @@ void TestFileFailures::clearStopsAtTheFirstFailure()
         boxesAfterClear = int(f.modals.boxes.size());
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     };
-    f.Access().mnuStage->trigger();
+    f.access().mnuStage->trigger();
     // The question, then one box for the first record that could not be cleared.
     QCOMPARE(boxesAfterClear, 3);
     QVERIFY(f.modals.boxes[0].text.contains(QStringLiteral("TazmirC.DAT")));
@@ -132,8 +132,8 @@ void TestFileFailures::longPathKeepsTheBoxOnScreen()
     QTemporaryDir dir;
     const QString appPath = dir.path() + u'/' + QStringList(19, QString(200, u'd')).join(u'/');
     QVERIFY(QDir().mkpath(appPath));
-    const QString dataFile = stagefile::FileInProgramDirectory(appPath, QString::fromLatin1(stagefile::DataFileName));
-    fixture::WriteGeneratedFile(dataFile);
+    const QString dataFile = stagefile::fileInProgramDirectory(appPath, QString::fromLatin1(stagefile::DataFileName));
+    fixture::writeGeneratedFile(dataFile);
     if (atStartUp)
         QVERIFY(QFile::remove(dataFile));
 

@@ -21,7 +21,7 @@ private slots:
     void menuAsDesigned();
 
 private:
-    static void VerifyLevel(Form1 &form, const ColumnPlaces &tileX, const ColumnPlaces &upX,
+    static void verifyLevel(Form1 &form, const ColumnPlaces &tileX, const ColumnPlaces &upX,
                             const ColumnPlaces &downX, int windowWidth, int boardWidth);
 };
 
@@ -45,14 +45,14 @@ void TestLayout::levelLayout_data()
                             << ColumnPlaces{20, 58, 96, 134, 172, 210, 247, 286, 324} << 390 << 343;
 }
 
-void TestLayout::VerifyLevel(Form1 &form, const ColumnPlaces &tileX, const ColumnPlaces &upX,
+void TestLayout::verifyLevel(Form1 &form, const ColumnPlaces &tileX, const ColumnPlaces &upX,
                              const ColumnPlaces &downX, int windowWidth, int boardWidth)
 {
     const Form1TestAccess controls(form);
     for (int c = 1; c <= puzzle::ColumnCount; ++c) {
         const bool shown = tileX[c - 1] >= 0;
         for (int r = 1; r <= puzzle::RowCount; ++r) {
-            const QLabel *tile = controls.Label1[TileIndex(c, r)];
+            const QLabel *tile = controls.Label1[tileIndex(c, r)];
             QCOMPARE(tile->isVisible(), shown);
             if (shown)
                 QCOMPARE(tile->geometry(), QRect(tileX[c - 1], 38 * (r - 1), 39, 39));
@@ -85,36 +85,36 @@ void TestLayout::levelLayout()
     QFETCH(int, boardWidth);
 
     WindowFixture f;
-    QVERIFY(f.Start());
-    f.Access().mnuLevelSelect[level]->trigger();
-    VerifyLevel(*f.form, tileX, upX, downX, windowWidth, boardWidth);
+    QVERIFY(f.start());
+    f.access().mnuLevelSelect[level]->trigger();
+    verifyLevel(*f.form, tileX, upX, downX, windowWidth, boardWidth);
 
     // Laying out again, or changing only the type, leaves everything where it is.
-    f.Access().Resize();
-    f.Access().mnuTypeSelect[1]->trigger();
-    VerifyLevel(*f.form, tileX, upX, downX, windowWidth, boardWidth);
+    f.access().Resize();
+    f.access().mnuTypeSelect[1]->trigger();
+    verifyLevel(*f.form, tileX, upX, downX, windowWidth, boardWidth);
 }
 
 void TestLayout::levelChangesPutColumnsBack()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     const ColumnPlaces juniorTiles{0, 38, 76, -1, -1, -1, -1, 114, 152};
     const ColumnPlaces juniorArrows{20, 58, 96, -1, -1, -1, -1, 134, 172};
-    VerifyLevel(*f.form, juniorTiles, juniorArrows, juniorArrows, 238, 191);
+    verifyLevel(*f.form, juniorTiles, juniorArrows, juniorArrows, 238, 191);
 
-    f.Access().mnuLevelSelect[2]->trigger();
-    VerifyLevel(*f.form, {0, 38, 76, 114, 152, 190, 228, 266, 304}, {20, 58, 96, 134, 172, 210, 248, 286, 324},
+    f.access().mnuLevelSelect[2]->trigger();
+    verifyLevel(*f.form, {0, 38, 76, 114, 152, 190, 228, 266, 304}, {20, 58, 96, 134, 172, 210, 248, 286, 324},
                 {20, 58, 96, 134, 172, 210, 247, 286, 324}, 390, 343);
 
-    f.Access().mnuLevelSelect[0]->trigger();
-    VerifyLevel(*f.form, juniorTiles, juniorArrows, juniorArrows, 238, 191);
+    f.access().mnuLevelSelect[0]->trigger();
+    verifyLevel(*f.form, juniorTiles, juniorArrows, juniorArrows, 238, 191);
 }
 
 void TestLayout::windowIsFixedAndHasNoMaximizeBox()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
     const Qt::WindowFlags flags = f.form->windowFlags();
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -132,38 +132,38 @@ void TestLayout::windowIsFixedAndHasNoMaximizeBox()
 void TestLayout::designPlacesThatNeverChange()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     QCOMPARE(f.form->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(47, 124));
-    const QPixmap &stored = f.Access().Image2[0];
+    const QPixmap &stored = f.access().Image2[0];
     QCOMPARE(stored.size(), QSize(39, 20));
-    QCOMPARE(f.Access().Image1[0]->pixmap().toImage(), f.Access().Image2[0].toImage());
-    QCOMPARE(f.Access().Image1[9]->pixmap().toImage(), f.Access().Image2[2].toImage());
-    for (const QLabel *tile : f.Access().Label1) {
+    QCOMPARE(f.access().Image1[0]->pixmap().toImage(), f.access().Image2[0].toImage());
+    QCOMPARE(f.access().Image1[9]->pixmap().toImage(), f.access().Image2[2].toImage());
+    for (const QLabel *tile : f.access().Label1) {
         QCOMPARE(tile->alignment(), Qt::AlignCenter);
         QCOMPARE(tile->font().pixelSize(), 37);
         QCOMPARE(tile->font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
     }
-    QCOMPARE(f.Access().Label3->font().pixelSize(), 13);
-    QCOMPARE(f.Access().Label3->alignment(), Qt::AlignCenter);
+    QCOMPARE(f.access().Label3->font().pixelSize(), 13);
+    QCOMPARE(f.access().Label3->alignment(), Qt::AlignCenter);
 }
 
 // The arrows' last and first pixel rows are the board's first and last: there the board is drawn.
 void TestLayout::boardLiesOverTheArrowsWhereTheyMeet()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     QWidget *client = f.form->centralWidget();
-    const int x = f.Access().Image1[0]->x() + 19;
-    QVERIFY(client->childAt(x, 26) == f.Access().Image1[0]);
-    QVERIFY(f.Access().Picture1->isAncestorOf(client->childAt(x, 27)) || client->childAt(x, 27) == f.Access().Picture1);
-    QVERIFY(client->childAt(x, 236) == f.Access().Image1[9]);
-    QVERIFY(f.Access().Picture1->isAncestorOf(client->childAt(x, 217)) || client->childAt(x, 217) == f.Access().Picture1);
+    const int x = f.access().Image1[0]->x() + 19;
+    QVERIFY(client->childAt(x, 26) == f.access().Image1[0]);
+    QVERIFY(f.access().Picture1->isAncestorOf(client->childAt(x, 27)) || client->childAt(x, 27) == f.access().Picture1);
+    QVERIFY(client->childAt(x, 236) == f.access().Image1[9]);
+    QVERIFY(f.access().Picture1->isAncestorOf(client->childAt(x, 217)) || client->childAt(x, 217) == f.access().Picture1);
 }
 
 void TestLayout::menuAsDesigned()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     const QList<QAction *> bar = f.form->menuBar()->actions();
     QCOMPARE(bar.size(), 1);
     QCOMPARE(bar[0]->text(), QStringLiteral("GAME"));

@@ -48,22 +48,22 @@ void TestMenus::typeAndLevel()
     QFETCH(int, windowWidth);
 
     WindowFixture f;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     f.state.selection.GS = 17;
     f.form->StartGame();
-    (typeMenu ? f.Access().mnuTypeSelect[index] : f.Access().mnuLevelSelect[index])->trigger();
+    (typeMenu ? f.access().mnuTypeSelect[index] : f.access().mnuLevelSelect[index])->trigger();
 
-    QCOMPARE(f.Access().Label3->text(), status);
+    QCOMPARE(f.access().Label3->text(), status);
     QCOMPARE(f.state.selection.GS, std::int16_t(17));
     QCOMPARE(f.form->frameGeometry().width(), windowWidth);
-    Form2 *dialog = f.Access().Dialog();
+    Form2 *dialog = f.access().dialog();
     const Form2TestAccess dialogControls(*dialog);
     QVERIFY(dialogControls.Option1[f.state.selection.GT]->isChecked());
     QVERIFY(dialogControls.Option2[f.state.selection.GL]->isChecked());
     QCOMPARE(dialogControls.HScroll1->value(), 17);
-    for (QAction *item : f.Access().mnuTypeSelect)
+    for (QAction *item : f.access().mnuTypeSelect)
         QVERIFY(!item->isChecked());
-    for (QAction *item : f.Access().mnuLevelSelect)
+    for (QAction *item : f.access().mnuLevelSelect)
         QVERIFY(!item->isChecked());
 }
 
@@ -71,13 +71,13 @@ void TestMenus::typeAndLevel()
 void TestMenus::sameChoiceRereadsTheStage()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
-    const puzzle::Board replacement = fixture::BoardFromRows({"7-7=0", "7-6=1", "7-5=2", "7-4=3", "7-3=4"});
-    fixture::WriteRecord(f.DataFile(), 1, replacement, stagefile::NotSolved);
+    QVERIFY(f.start());
+    const puzzle::Board replacement = fixture::boardFromRows({"7-7=0", "7-6=1", "7-5=2", "7-4=3", "7-3=4"});
+    fixture::writeRecord(f.dataFile(), 1, replacement, stagefile::NotSolved);
 
-    f.Access().mnuLevelSelect[0]->trigger();
-    QCOMPARE(f.Column(1), QStringList(5, QStringLiteral("7")));
-    QStringList results = f.Column(9);
+    f.access().mnuLevelSelect[0]->trigger();
+    QCOMPARE(f.column(1), QStringList(5, QStringLiteral("7")));
+    QStringList results = f.column(9);
     std::sort(results.begin(), results.end());
     QCOMPARE(results, QStringList({"0", "1", "2", "3", "4"}));
 }
@@ -85,55 +85,55 @@ void TestMenus::sameChoiceRereadsTheStage()
 void TestMenus::pictureSwitch()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     f.state.selection.GS = 23;
     f.form->StartGame();
-    const QColor designBack = f.Access().Picture1->BackColor();
+    const QColor designBack = f.access().Picture1->backColor();
     QVERIFY(designBack != QBColor(Black));
 
-    f.Access().mnuPicture->trigger();
-    QVERIFY(!f.Access().mnuPicture->isChecked());
-    QVERIFY(f.Access().Picture1->Picture().isNull());
-    QCOMPARE(f.Access().Picture1->BackColor(), QBColor(Black));
-    QCOMPARE(f.Access().Picture1->DrawingArea().pixelColor(0, 0), QBColor(Black));
+    f.access().mnuPicture->trigger();
+    QVERIFY(!f.access().mnuPicture->isChecked());
+    QVERIFY(f.access().Picture1->picture().isNull());
+    QCOMPARE(f.access().Picture1->backColor(), QBColor(Black));
+    QCOMPARE(f.access().Picture1->drawingArea().pixelColor(0, 0), QBColor(Black));
 
-    f.Access().mnuPicture->trigger();
-    QVERIFY(f.Access().mnuPicture->isChecked());
-    QCOMPARE(f.Access().Picture1->Picture().toImage(), f.Access().StagePicture(2).toImage());
+    f.access().mnuPicture->trigger();
+    QVERIFY(f.access().mnuPicture->isChecked());
+    QCOMPARE(f.access().Picture1->picture().toImage(), f.access().stagePicture(2).toImage());
     // Once black, the back colour stays black; at Junior the picture covers the whole board.
-    QCOMPARE(f.Access().Picture1->BackColor(), QBColor(Black));
-    QCOMPARE(f.Access().Picture1->DrawingArea(), f.Access().StagePicture(2).toImage().copy(0, 0, 191, 191).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(f.access().Picture1->backColor(), QBColor(Black));
+    QCOMPARE(f.access().Picture1->drawingArea(), f.access().stagePicture(2).toImage().copy(0, 0, 191, 191).convertToFormat(QImage::Format_RGB32));
 }
 
 void TestMenus::pictureOffLastsOverStageStarts()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
-    f.Access().mnuPicture->trigger();
+    QVERIFY(f.start());
+    f.access().mnuPicture->trigger();
     f.state.selection.GS = 10;
-    f.Access().mnuTypeSelect[1]->trigger();
-    QVERIFY(f.Access().Picture1->Picture().isNull());
-    QCOMPARE(f.Access().Picture1->BackColor(), QBColor(Black));
+    f.access().mnuTypeSelect[1]->trigger();
+    QVERIFY(f.access().Picture1->picture().isNull());
+    QCOMPARE(f.access().Picture1->backColor(), QBColor(Black));
 
-    f.Access().mnuPicture->trigger();
-    QCOMPARE(f.Access().Picture1->Picture().toImage(), f.Access().StagePicture(9).toImage());
+    f.access().mnuPicture->trigger();
+    QCOMPARE(f.access().Picture1->picture().toImage(), f.access().stagePicture(9).toImage());
 }
 
 void TestMenus::stageMenuShowsTheDialogModally()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
-    Form2 *dialog = f.Access().Dialog();
+    QVERIFY(f.start());
+    Form2 *dialog = f.access().dialog();
     bool shownModally = false;
     f.modals.onOther = [&](QWidget *modal) {
         shownModally = modal == dialog && dialog->isVisible();
         Form2TestAccess(*dialog).HScroll1->setValue(7);
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     };
-    f.Access().mnuStage->trigger();
+    f.access().mnuStage->trigger();
     QVERIFY(shownModally);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(f.Access().Label3->text(), QStringLiteral("[Equal Only] Junior 7"));
+    QCOMPARE(f.access().Label3->text(), QStringLiteral("[Equal Only] Junior 7"));
 }
 
 void TestMenus::progressPicture_data()
@@ -158,23 +158,23 @@ void TestMenus::progressPicture()
     QFETCH(int, storedFlag);
 
     WindowFixture f;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     std::mt19937 engine;
-    const auto order = fixture::SeedOneMaskCell(engine);
+    const auto order = fixture::seedOneMaskCell(engine);
     for (int cell : uncoveredCells)
-        fixture::WriteFlag(f.DataFile(), fixture::RecordOfCell(order, cell), std::int16_t(storedFlag));
+        fixture::writeFlag(f.dataFile(), fixture::recordOfCell(order, cell), std::int16_t(storedFlag));
     const puzzle::Selection selection = f.state.selection;
 
-    Form2 *dialog = f.Access().Dialog();
+    Form2 *dialog = f.access().dialog();
     f.modals.onOther = [dialog](QWidget *) { dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); };
-    f.Access().mnuStage->trigger();
+    f.access().mnuStage->trigger();
     QCOMPARE(f.state.selection.GS, selection.GS);
 
     const Form2TestAccess dialogControls(*dialog);
-    const QImage area = dialogControls.Picture1->DrawingArea();
+    const QImage area = dialogControls.Picture1->drawingArea();
     QCOMPARE(area.size(), QSize(200, 150));
     const QImage photo = dialogControls.Image1.toImage();
-    const QColor back = dialogControls.Picture1->BackColor();
+    const QColor back = dialogControls.Picture1->backColor();
     // A box reaches one pixel into the next cell, so the first pixel row and column of a cell are its
     // neighbours' too; every other pixel belongs to its cell alone.
     const bool wholeArea = uncoveredCells.isEmpty() || uncoveredCells.size() == puzzle::StageCount;
@@ -206,18 +206,18 @@ void TestMenus::clearOnTheDataFile()
     QFETCH(bool, cleared);
 
     WindowFixture f;
-    QByteArray before = fixture::ReadFile(f.DataFile());
+    QByteArray before = fixture::readFile(f.dataFile());
     static const char *const flags[] = {"\xFF\xFF", "\x00\x00", "\x01\x00"};
     for (int n = 1; n <= stagefile::RecordCount; ++n) {
-        const qint64 slot = stagefile::RecordOffset(n);
+        const qint64 slot = stagefile::recordOffset(n);
         before.replace(slot + stagefile::ClearedOffset, 2, QByteArray(flags[n % 3], 2));
         before.replace(slot + stagefile::RecordDataLength, stagefile::RecordLength - stagefile::RecordDataLength,
                        QByteArray(stagefile::RecordLength - stagefile::RecordDataLength, '\xA5'));
     }
-    fixture::WriteFile(f.DataFile(), before);
-    QVERIFY(f.Start());
+    fixture::writeFile(f.dataFile(), before);
+    QVERIFY(f.start());
 
-    Form2 *dialog = f.Access().Dialog();
+    Form2 *dialog = f.access().dialog();
     f.modals.reply = [answer](QMessageBox *box) {
         if (answer == QLatin1String("escape"))
             QTest::keyClick(box, Qt::Key_Escape);
@@ -228,15 +228,15 @@ void TestMenus::clearOnTheDataFile()
         dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     };
-    f.Access().mnuStage->trigger();
+    f.access().mnuStage->trigger();
     QCOMPARE(f.modals.boxes.size(), 1);
     QCOMPARE(f.modals.boxes[0].title, QStringLiteral("全記録の消去"));
 
     QByteArray expected = before;
     if (cleared)
         for (int n = 1; n <= stagefile::RecordCount; ++n)
-            expected.replace(stagefile::RecordOffset(n) + stagefile::ClearedOffset, 2, QByteArray(2, '\0'));
-    const QByteArray after = fixture::ReadFile(f.DataFile());
+            expected.replace(stagefile::recordOffset(n) + stagefile::ClearedOffset, 2, QByteArray(2, '\0'));
+    const QByteArray after = fixture::readFile(f.dataFile());
     QCOMPARE(after.size(), expected.size());
     for (qsizetype i = 0; i < after.size(); ++i)
         if (after[i] != expected[i])
@@ -245,8 +245,8 @@ void TestMenus::clearOnTheDataFile()
         return;
 
     f.modals.onOther = [dialog](QWidget *) { dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); };
-    f.Access().mnuStage->trigger();
-    const QImage area = Form2TestAccess(*dialog).Picture1->DrawingArea();
+    f.access().mnuStage->trigger();
+    const QImage area = Form2TestAccess(*dialog).Picture1->drawingArea();
     QCOMPARE(area.size(), QSize(200, 150));
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x)

@@ -41,67 +41,67 @@ void TestPlay::clickTurnsItsColumn()
     QFETCH(bool, up);
 
     WindowFixture f;
-    QVERIFY(f.Start());
-    ImageControl *control = f.Access().Image1[arrow];
-    const QStringList before = f.Column(column);
+    QVERIFY(f.start());
+    ImageControl *control = f.access().Image1[arrow];
+    const QStringList before = f.column(column);
     const puzzle::Board boardBefore = f.state.Prob;
 
-    QTest::mousePress(control, button, {}, fixture::Centre(control));
+    QTest::mousePress(control, button, {}, fixture::centre(control));
     const PlayedCue click{Cue::Click, QDir(f.dir.path()).filePath(QStringLiteral("giii.wav"))};
     QCOMPARE(f.sound.played, QList<PlayedCue>({click}));
-    QCOMPARE(control->pixmap().toImage(), f.Access().Image2[up ? 1 : 3].toImage());
-    QCOMPARE(f.Column(column), before);
+    QCOMPARE(control->pixmap().toImage(), f.access().Image2[up ? 1 : 3].toImage());
+    QCOMPARE(f.column(column), before);
 
-    QTest::mouseRelease(control, button, {}, fixture::Centre(control));
-    QCOMPARE(control->pixmap().toImage(), f.Access().Image2[up ? 0 : 2].toImage());
+    QTest::mouseRelease(control, button, {}, fixture::centre(control));
+    QCOMPARE(control->pixmap().toImage(), f.access().Image2[up ? 0 : 2].toImage());
     const QStringList expected = up ? before.mid(1) + before.mid(0, 1) : before.mid(4) + before.mid(0, 4);
-    QCOMPARE(f.Column(column), expected);
+    QCOMPARE(f.column(column), expected);
     // Only the column clicked moved.
     for (int c = 1; c <= puzzle::ColumnCount; ++c)
         if (c != column)
-            QVERIFY(f.ColumnReads(c, boardBefore));
+            QVERIFY(f.columnReads(c, boardBefore));
     QCOMPARE(f.sound.played.size(), 1);
 }
 
 void TestPlay::noClickSoundWhileSoundIsOff()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
-    f.Access().mnuSound->trigger();
-    QVERIFY(!f.Access().mnuSound->isChecked());
-    const QStringList before = f.Column(1);
-    f.Click(0);
+    QVERIFY(f.start());
+    f.access().mnuSound->trigger();
+    QVERIFY(!f.access().mnuSound->isChecked());
+    const QStringList before = f.column(1);
+    f.click(0);
     QVERIFY(f.sound.played.isEmpty());
-    QCOMPARE(f.Column(1), before.mid(1) + before.mid(0, 1));
+    QCOMPARE(f.column(1), before.mid(1) + before.mid(0, 1));
 
-    f.Access().mnuSound->trigger();
-    f.Click(0);
+    f.access().mnuSound->trigger();
+    f.click(0);
     QCOMPARE(f.sound.played.size(), 1);
 }
 
 void TestPlay::turnsUndoEachOther()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
-    const QStringList start = f.Column(9);
+    QVERIFY(f.start());
+    const QStringList start = f.column(9);
     for (int i = 0; i < puzzle::RowCount; ++i)
-        f.Click(8);
-    QCOMPARE(f.Column(9), start);
-    f.Click(8);
-    f.Click(17);
-    QCOMPARE(f.Column(9), start);
+        f.click(8);
+    QCOMPARE(f.column(9), start);
+    f.click(8);
+    f.click(17);
+    QCOMPARE(f.column(9), start);
 }
 
 // At Junior the arrows of columns 4 to 7 are hidden; a click where they would stand turns nothing.
 void TestPlay::hiddenArrowsTakeNoClicks()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     const puzzle::Board before = f.state.Prob;
     QWidget *client = f.form->centralWidget();
     for (int arrow : {3, 4, 5, 6, 12, 13, 14, 15}) {
-        QVERIFY(f.Access().Image1[arrow]->isHidden());
-        const QPoint place = f.Access().Image1[arrow]->geometry().center();
+        QVERIFY(f.access().Image1[arrow]->isHidden());
+        const QPoint place = f.access().Image1[arrow]->geometry().center();
         QTest::mousePress(client, Qt::LeftButton, {}, place);
         QTest::mouseRelease(client, Qt::LeftButton, {}, place);
     }
@@ -113,11 +113,11 @@ void TestPlay::everyClickRestylesByState()
 {
     WindowFixture f;
     f.state.selection.GL = 1;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     for (int arrow : {0, 9, 1, 1, 2, 3, 12, 4, 7, 8, 17, 8, 0}) {
-        f.Click(arrow);
+        f.click(arrow);
         for (int r = 1; r <= puzzle::RowCount; ++r)
-            QCOMPARE(f.RowShownHolding(r), f.RowHolds(r));
+            QCOMPARE(f.rowShownHolding(r), f.rowHolds(r));
     }
 }
 
@@ -125,19 +125,19 @@ void TestPlay::everyClickRestylesByState()
 void TestPlay::holdingRowShowsTheStagePicture()
 {
     WindowFixture f;
-    fixture::WriteRecord(f.DataFile(), 1, fixture::BoardFromRows({"1+2=3", "1+2=3", "1+2=3", "1+2=3", "1+2=4"}),
+    fixture::writeRecord(f.dataFile(), 1, fixture::boardFromRows({"1+2=3", "1+2=3", "1+2=3", "1+2=3", "1+2=4"}),
                          stagefile::NotSolved);
-    QVERIFY(f.Start());
-    const int failing = int(f.Column(puzzle::ResultColumn).indexOf(QStringLiteral("4"))) + 1;
+    QVERIFY(f.start());
+    const int failing = int(f.column(puzzle::ResultColumn).indexOf(QStringLiteral("4"))) + 1;
     QVERIFY(failing >= 1);
 
     const QImage window = f.form->centralWidget()->grab().toImage();
-    const QImage picture = f.Access().StagePicture(0).toImage();
-    const QPoint boardAt = f.Access().Picture1->pos();
+    const QImage picture = f.access().stagePicture(0).toImage();
+    const QPoint boardAt = f.access().Picture1->pos();
     int differsFromTileColour = 0;
     for (int r = 1; r <= puzzle::RowCount; ++r)
         for (int c : {1, 2, 3, 8, 9}) {
-            const QRect tile = f.Access().Label1[TileIndex(c, r)]->geometry();
+            const QRect tile = f.access().Label1[tileIndex(c, r)]->geometry();
             // The corners inside the border, where no glyph reaches.
             for (const QPoint p : {tile.topLeft() + QPoint(2, 2), tile.topRight() + QPoint(-2, 2),
                                    tile.bottomLeft() + QPoint(2, -2), tile.bottomRight() + QPoint(-2, -2)}) {
@@ -170,15 +170,15 @@ void TestPlay::solvingByClicks()
     QFETCH(QString, next);
 
     WindowFixture f;
-    const int record = puzzle::RecordNumber(0, 0, GS);
-    const puzzle::Board board = fixture::JuniorBoard();
-    fixture::WriteRecord(f.DataFile(), record, board, stagefile::NotSolved);
-    QVERIFY(f.Start());
+    const int record = puzzle::recordNumber(0, 0, GS);
+    const puzzle::Board board = fixture::juniorBoard();
+    fixture::writeRecord(f.dataFile(), record, board, stagefile::NotSolved);
+    QVERIFY(f.start());
     f.state.selection.GS = std::int16_t(GS);
     f.form->StartGame();
     if (!soundOn)
-        f.Access().mnuSound->trigger();
-    QFile file(f.DataFile());
+        f.access().mnuSound->trigger();
+    QFile file(f.dataFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
@@ -187,14 +187,14 @@ void TestPlay::solvingByClicks()
     bool rowsTransparent = false;
     QByteArray flagWhileBoxIsUp;
     f.modals.whileBoxIsUp = [&] {
-        flagWhileBoxIsUp = fixture::StoredFlagBytes(f.DataFile(), record);
-        arrowsHidden = std::all_of(f.Access().Image1.begin(), f.Access().Image1.end(),
+        flagWhileBoxIsUp = fixture::storedFlagBytes(f.dataFile(), record);
+        arrowsHidden = std::all_of(f.access().Image1.begin(), f.access().Image1.end(),
                                    [](const ImageControl *arrow) { return arrow->isHidden(); });
         rowsTransparent = true;
         for (int r = 1; r <= puzzle::RowCount; ++r)
-            rowsTransparent = rowsTransparent && f.RowShownHolding(r);
+            rowsTransparent = rowsTransparent && f.rowShownHolding(r);
     };
-    QVERIFY(f.SolveTowards(board) > 0);
+    QVERIFY(f.solveTowards(board) > 0);
 
     QCOMPARE(f.modals.boxes.size(), 1);
     const ModalAnswerer::Box &box = f.modals.boxes[0];
@@ -216,16 +216,16 @@ void TestPlay::solvingByClicks()
     // Only the stage's flag changed in the file.
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray after = file.readAll();
-    const qint64 flagAt = stagefile::RecordOffset(record) + stagefile::ClearedOffset;
+    const qint64 flagAt = stagefile::recordOffset(record) + stagefile::ClearedOffset;
     QCOMPARE(after.mid(flagAt, 2), QByteArray("\xFF\xFF"));
     after.replace(flagAt, 2, before.mid(flagAt, 2));
     QVERIFY(after == before);
 
     // The next stage is in play, laid out for the level again.
-    QCOMPARE(f.Access().Label3->text(), next);
-    QVERIFY(f.Access().Picture1->isVisible());
+    QCOMPARE(f.access().Label3->text(), next);
+    QVERIFY(f.access().Picture1->isVisible());
     for (int arrow = 0; arrow < 18; ++arrow)
-        QCOMPARE(f.Access().Image1[arrow]->isVisible(), puzzle::ColumnInUse(arrow % 9 + 1, 0));
+        QCOMPARE(f.access().Image1[arrow]->isVisible(), puzzle::columnInUse(arrow % 9 + 1, 0));
 }
 
 QTEST_MAIN(TestPlay)

@@ -15,13 +15,13 @@
 
 namespace {
 
-QByteArray WorkingDirectory()
+QByteArray workingDirectory()
 {
     char buffer[8192];
     return ::getcwd(buffer, sizeof buffer) ? QByteArray(buffer) : QByteArray();
 }
 
-bool MakeFile(const QByteArray &path)
+bool makeFile(const QByteArray &path)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0755);
     return fd >= 0 && ::close(fd) == 0;
@@ -44,7 +44,7 @@ private:
 
 void TestProgramDirectory::init()
 {
-    before_ = WorkingDirectory();
+    before_ = workingDirectory();
     root_ = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir::setCurrent(root_->path()));
 }
@@ -80,11 +80,11 @@ void TestProgramDirectory::enter()
     QFETCH(QByteArray, argv0);
     QFETCH(QByteArray, entered);
 
-    const QByteArray top = WorkingDirectory();
+    const QByteArray top = workingDirectory();
     QCOMPARE(::mkdir(folder.constData(), 0755), 0);
-    QVERIFY(MakeFile(folder + "/prog"));
+    QVERIFY(makeFile(folder + "/prog"));
     QCOMPARE(::mkdir("other", 0755), 0);
-    QVERIFY(MakeFile("other/prog"));
+    QVERIFY(makeFile("other/prog"));
     QByteArray selfLink = top + "/missing";
     if (self == "link") {
         selfLink = top + "/link";
@@ -93,14 +93,14 @@ void TestProgramDirectory::enter()
         selfLink = top + '/' + folder + "/prog"; // the file itself: no link to read, but the same file
     }
 
-    const std::optional<QString> refusal = EnterProgramDirectory(selfLink.constData(), argv0);
+    const std::optional<QString> refusal = enterProgramDirectory(selfLink.constData(), argv0);
     if (entered.isEmpty()) {
         QVERIFY(refusal.has_value());
         QVERIFY2(refusal->contains(QStringLiteral("起動できません")), qPrintable(*refusal));
-        QCOMPARE(WorkingDirectory(), top);
+        QCOMPARE(workingDirectory(), top);
     } else {
         QVERIFY2(!refusal.has_value(), qPrintable(refusal.value_or(QString())));
-        QCOMPARE(WorkingDirectory(), top + '/' + entered);
+        QCOMPARE(workingDirectory(), top + '/' + entered);
         QVERIFY(QFile::exists(QStringLiteral("./prog")));
     }
 }

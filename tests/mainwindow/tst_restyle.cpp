@@ -19,16 +19,16 @@ private slots:
     void shuffleEndsOnABoardThatAlwaysHolds();
 
 private:
-    static void ShowBoard(WindowFixture &f, const puzzle::Board &board);
+    static void showBoard(WindowFixture &f, const puzzle::Board &board);
 };
 
 // The board in Prob and in the tiles, as every writer of the board leaves them.
-void TestRestyle::ShowBoard(WindowFixture &f, const puzzle::Board &board)
+void TestRestyle::showBoard(WindowFixture &f, const puzzle::Board &board)
 {
     f.state.Prob = board;
     for (int r = 1; r <= puzzle::RowCount; ++r)
         for (int c = 1; c <= puzzle::ColumnCount; ++c)
-            f.Access().Label1[TileIndex(c, r)]->setText(board(c, r));
+            f.access().Label1[tileIndex(c, r)]->setText(board(c, r));
 }
 
 void TestRestyle::checkAllLines_data()
@@ -52,26 +52,26 @@ void TestRestyle::checkAllLines()
     QFETCH(int, count);
 
     WindowFixture f;
-    QVERIFY(f.Start());
-    ShowBoard(f, fixture::BoardFromRows({"1+2=3", "1+2=4", "9/3>2", "5/0<9", "2*4<9"}));
+    QVERIFY(f.start());
+    showBoard(f, fixture::boardFromRows({"1+2=3", "1+2=4", "9/3>2", "5/0<9", "2*4<9"}));
     // A marker colour on every tile: a row that is restyled loses it, a row left alone keeps it.
     const QColor marker(1, 2, 3);
     for (int r = 1; r <= puzzle::RowCount; ++r)
         for (int c = 1; c <= puzzle::ColumnCount; ++c) {
-            QLabel *tile = f.Access().Label1[TileIndex(c, r)];
-            SetTileStyle(*tile, shownBefore[r - 1] ? puzzle::RowStyle::Holding : puzzle::RowStyle::NotHolding);
+            QLabel *tile = f.access().Label1[tileIndex(c, r)];
+            setTileStyle(*tile, shownBefore[r - 1] ? puzzle::RowStyle::Holding : puzzle::RowStyle::NotHolding);
             QPalette look = tile->palette();
             look.setColor(CaptionRole, marker);
             tile->setPalette(look);
         }
 
-    QCOMPARE(int(f.Access().CheckAllLines()), count);
+    QCOMPARE(int(f.access().CheckAllLines()), count);
 
     for (int r = 1; r <= puzzle::RowCount; ++r) {
         const bool changed = shownBefore[r - 1] != holding[r - 1];
         // Every tile of the row, hidden columns included, shares the row's look.
         for (int c = 1; c <= puzzle::ColumnCount; ++c) {
-            const QLabel *tile = f.Access().Label1[TileIndex(c, r)];
+            const QLabel *tile = f.access().Label1[tileIndex(c, r)];
             const QString where = QStringLiteral("row %1, column %2").arg(r).arg(c);
             QVERIFY2(tile->autoFillBackground() == !holding[r - 1], qPrintable(where));
             const QColor expected = !changed ? marker : QBColor(holding[r - 1] ? Yellow : Black);
@@ -84,14 +84,14 @@ void TestRestyle::checkAllLines()
 void TestRestyle::relationIsReadFromTheTile()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
-    ShowBoard(f, fixture::BoardFromRows({"1+2=3", "1+2=3", "1+2=3", "1+2=3", "1+2=3"}));
-    QCOMPARE(f.Access().CheckAllLines(), std::int16_t(5));
+    QVERIFY(f.start());
+    showBoard(f, fixture::boardFromRows({"1+2=3", "1+2=3", "1+2=3", "1+2=3", "1+2=3"}));
+    QCOMPARE(f.access().CheckAllLines(), std::int16_t(5));
     // The board still says "＝"; only the tile says "＞", and 3 ＞ 3 does not hold.
-    f.Access().Label1[TileIndex(puzzle::RelationColumn, 2)]->setText(fixture::Cell('>'));
-    QCOMPARE(f.Access().CheckAllLines(), std::int16_t(4));
-    QVERIFY(!ShowsHolding(*f.Access().Label1[TileIndex(1, 2)]));
-    QVERIFY(ShowsHolding(*f.Access().Label1[TileIndex(1, 1)]));
+    f.access().Label1[tileIndex(puzzle::RelationColumn, 2)]->setText(fixture::Cell('>'));
+    QCOMPARE(f.access().CheckAllLines(), std::int16_t(4));
+    QVERIFY(!showsHolding(*f.access().Label1[tileIndex(1, 2)]));
+    QVERIFY(showsHolding(*f.access().Label1[tileIndex(1, 1)]));
 }
 
 void TestRestyle::shuffleLeavesEveryRowStyledByItsState_data()
@@ -108,21 +108,21 @@ void TestRestyle::shuffleLeavesEveryRowStyledByItsState()
     QFETCH(int, GL);
     QFETCH(int, GS);
     WindowFixture f;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     f.state.selection = {0, std::int16_t(GL), std::int16_t(GS)};
     f.form->StartGame();
 
     int holding = 0;
     for (int r = 1; r <= puzzle::RowCount; ++r) {
-        const bool holds = f.RowHolds(r);
+        const bool holds = f.rowHolds(r);
         holding += holds;
-        QCOMPARE(f.RowShownHolding(r), holds);
+        QCOMPARE(f.rowShownHolding(r), holds);
     }
     QVERIFY(holding < puzzle::RowCount);
     // One count per column in use, from the last attempt; the columns the level does not use keep theirs.
     for (int c = 1; c <= puzzle::ColumnCount; ++c) {
-        const QString count = f.Access().Label2[c - 1];
-        if (puzzle::ColumnInUse(c, GL))
+        const QString count = f.access().Label2[c - 1];
+        if (puzzle::columnInUse(c, GL))
             QVERIFY2(count.size() == 1 && count[0] >= u'1' && count[0] <= u'5', qPrintable(count));
         else
             QCOMPARE(count, QStringLiteral("Label2"));
@@ -132,12 +132,12 @@ void TestRestyle::shuffleLeavesEveryRowStyledByItsState()
 void TestRestyle::shuffleEndsOnABoardThatAlwaysHolds()
 {
     WindowFixture f;
-    fixture::WriteRecord(f.DataFile(), 1, fixture::AlwaysHoldingBoard(), stagefile::NotSolved);
-    QVERIFY(f.Start());
-    QVERIFY(f.Access().Picture1->isVisible());
+    fixture::writeRecord(f.dataFile(), 1, fixture::alwaysHoldingBoard(), stagefile::NotSolved);
+    QVERIFY(f.start());
+    QVERIFY(f.access().Picture1->isVisible());
     for (int r = 1; r <= puzzle::RowCount; ++r)
-        QVERIFY(f.RowShownHolding(r));
-    QCOMPARE(f.Column(1), QStringList(5, QStringLiteral("1")));
+        QVERIFY(f.rowShownHolding(r));
+    QCOMPARE(f.column(1), QStringList(5, QStringLiteral("1")));
 }
 
 QTEST_MAIN(TestRestyle)

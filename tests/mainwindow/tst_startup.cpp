@@ -29,9 +29,9 @@ private slots:
 void TestStartup::maskCellIsTheSeedOneOrder()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     std::mt19937 engine;
-    const auto expected = fixture::SeedOneMaskCell(engine);
+    const auto expected = fixture::seedOneMaskCell(engine);
     for (int n = 0; n <= puzzle::StageCount; ++n)
         QVERIFY2(f.state.MaskCell[n] == expected[n], qPrintable(QStringLiteral("record %1").arg(n)));
 }
@@ -42,17 +42,17 @@ void TestStartup::maskCellIsTheSeedOneOrder()
 void TestStartup::firstShuffleDrawsAfterTheProgressOrder()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
-    const QStringList counts(f.Access().Label2.begin(), f.Access().Label2.end());
+    QVERIFY(f.start());
+    const QStringList counts(f.access().Label2.begin(), f.access().Label2.end());
     QCOMPARE(counts, QStringList({"2", "3", "5", "Label2", "Label2", "Label2", "Label2", "1", "4"}));
-    QCOMPARE(f.Column(1), QStringList({"0", "1", "3", "0", "1"}));
-    QCOMPARE(f.Column(9), QStringList({"9", "3", "1", "0", "1"}));
+    QCOMPARE(f.column(1), QStringList({"0", "1", "3", "0", "1"}));
+    QCOMPARE(f.column(9), QStringList({"9", "3", "1", "0", "1"}));
 }
 
 void TestStartup::designPositionsAreSaved()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     using Lefts = std::array<std::int16_t, puzzle::ColumnCount + 1>;
     QVERIFY(f.state.BtnLeft == (Lefts{0, 20, 58, 96, 134, 172, 210, 248, 286, 324}));
     QVERIFY(f.state.TileLeft == (Lefts{0, 0, 38, 76, 114, 152, 190, 228, 266, 304}));
@@ -63,33 +63,33 @@ void TestStartup::firstStageIsShownWithItsDialog()
     WindowFixture f;
     f.state.selection = {1, 2, 33};
     f.state.AppPath = QStringLiteral("elsewhere");
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
 
     QCOMPARE(f.state.AppPath, f.dir.path());
     QCOMPARE(f.state.selection.GT, std::int16_t(0));
     QCOMPARE(f.state.selection.GL, std::int16_t(0));
     QCOMPARE(f.state.selection.GS, std::int16_t(1));
-    QVERIFY(f.Access().mnuSound->isChecked());
-    QVERIFY(f.Access().mnuPicture->isChecked());
-    QCOMPARE(f.Access().Label3->text(), QStringLiteral("[Equal Only] Junior 1"));
-    QVERIFY(f.Access().Picture1->isVisible());
+    QVERIFY(f.access().mnuSound->isChecked());
+    QVERIFY(f.access().mnuPicture->isChecked());
+    QCOMPARE(f.access().Label3->text(), QStringLiteral("[Equal Only] Junior 1"));
+    QVERIFY(f.access().Picture1->isVisible());
 
     // The tiles show the stage's board as the shuffle left it: each column holds the file's cells.
     stagefile::StageRecord record;
-    stagefile::StageFile file(f.DataFile(), record);
+    stagefile::StageFile file(f.dataFile(), record);
     puzzle::Board stored;
     QVERIFY(file.GetProblem(0, 0, 1, stored).ok());
     for (int c = 1; c <= puzzle::ColumnCount; ++c) {
         QStringList expected;
         for (int r = 1; r <= puzzle::RowCount; ++r)
             expected << stored(c, r);
-        QStringList shown = f.Column(c);
+        QStringList shown = f.column(c);
         std::sort(expected.begin(), expected.end());
         std::sort(shown.begin(), shown.end());
         QCOMPARE(shown, expected);
     }
 
-    Form2 *dialog = f.Access().Dialog();
+    Form2 *dialog = f.access().dialog();
     QVERIFY(dialog);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->parentWidget(), f.form.get());
@@ -115,10 +115,10 @@ void TestStartup::solvedColour()
     QFETCH(int, storedFlag);
     QFETCH(int, colour);
     WindowFixture f;
-    fixture::WriteFlag(f.DataFile(), 1, std::int16_t(storedFlag));
-    QVERIFY(f.Start());
-    QCOMPARE(f.Access().Label3->palette().color(CaptionRole), QBColor(colour));
-    const QLabel *stageLabel = Form2TestAccess(*f.Access().Dialog()).Label2;
+    fixture::writeFlag(f.dataFile(), 1, std::int16_t(storedFlag));
+    QVERIFY(f.start());
+    QCOMPARE(f.access().Label3->palette().color(CaptionRole), QBColor(colour));
+    const QLabel *stageLabel = Form2TestAccess(*f.access().dialog()).Label2;
     QCOMPARE(stageLabel->palette().color(stageLabel->backgroundRole()), QBColor(colour));
 }
 
@@ -142,11 +142,11 @@ void TestStartup::stagePicture()
     QFETCH(int, GS);
     QFETCH(int, picture);
     WindowFixture f;
-    QVERIFY(f.Start());
+    QVERIFY(f.start());
     f.state.selection = {std::int16_t(GT), std::int16_t(GL), std::int16_t(GS)};
     f.form->StartGame();
-    QVERIFY(!f.Access().StagePicture(picture).isNull());
-    QCOMPARE(f.Access().Picture1->Picture().toImage(), f.Access().StagePicture(picture).toImage());
+    QVERIFY(!f.access().stagePicture(picture).isNull());
+    QCOMPARE(f.access().Picture1->picture().toImage(), f.access().stagePicture(picture).toImage());
 }
 
 void TestStartup::unusableDataFile_data()
@@ -163,34 +163,34 @@ void TestStartup::unusableDataFile()
     QFETCH(int, length);
     QFETCH(QString, problem);
     WindowFixture f;
-    QFile file(f.DataFile());
+    QFile file(f.dataFile());
     if (length < 0)
         QVERIFY(file.remove());
     else
         QVERIFY(file.resize(length));
 
-    QVERIFY(!f.Start());
+    QVERIFY(!f.start());
     QCOMPARE(f.modals.boxes.size(), 1);
     const ModalAnswerer::Box &box = f.modals.boxes[0];
     QVERIFY2(box.text.contains(QStringLiteral("TazmirC.DAT")), qPrintable(box.text));
     QVERIFY2(box.text.contains(problem), qPrintable(box.text));
     QCOMPARE(box.modality, Qt::ApplicationModal);
-    QVERIFY(!f.Access().Dialog());
+    QVERIFY(!f.access().dialog());
     QVERIFY(!f.form->isVisible());
     // Nothing was created or changed.
-    QCOMPARE(QFile::exists(f.DataFile()), length >= 0);
+    QCOMPARE(QFile::exists(f.dataFile()), length >= 0);
     if (length >= 0)
-        QCOMPARE(QFileInfo(f.DataFile()).size(), qint64(length));
+        QCOMPARE(QFileInfo(f.dataFile()).size(), qint64(length));
 }
 
 // The program's event loop ends when the main window closes, also after the dialog has been open.
 void TestStartup::closingTheWindowEndsTheProgram()
 {
     WindowFixture f;
-    QVERIFY(f.Start());
-    Form2 *dialog = f.Access().Dialog();
+    QVERIFY(f.start());
+    Form2 *dialog = f.access().dialog();
     f.modals.onOther = [dialog](QWidget *) { dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); };
-    f.Access().mnuStage->trigger();
+    f.access().mnuStage->trigger();
 
     QTimer::singleShot(0, f.form.get(), [&f] { f.form->close(); });
     QCOMPARE(qApp->exec(), 0);

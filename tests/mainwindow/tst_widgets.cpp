@@ -20,7 +20,7 @@ struct ShownImageControl {
     explicit ShownImageControl(int index) : control(index, &window)
     {
         window.resize(100, 100);
-        control.SetPicture(QPixmap(39, 20));
+        control.setPicture(QPixmap(39, 20));
         window.show();
     }
 };
@@ -46,7 +46,7 @@ private slots:
     void boxedLabelBorderStaysBlack();
 
 private:
-    static QPixmap Checkered(QSize size);
+    static QPixmap checkered(QSize size);
 };
 
 void TestWidgets::palette_data()
@@ -84,7 +84,7 @@ void TestWidgets::fonts()
 {
     QFETCH(int, face);
     QFETCH(QStringList, families);
-    const QFont font = JapaneseFont(JapaneseFace(face), 37);
+    const QFont font = japaneseFont(JapaneseFace(face), 37);
     QCOMPARE(font.families(), families);
     QCOMPARE(font.pixelSize(), 37);
     QCOMPARE(font.weight(), QFont::Normal);
@@ -110,12 +110,12 @@ void TestWidgets::frameLineRunsThroughTheCaption()
     QFETCH(int, pixelSize);
 
     FrameControl frame(caption);
-    frame.setFont(JapaneseFont(JapaneseFace::Gothic, pixelSize));
+    frame.setFont(japaneseFont(JapaneseFace::Gothic, pixelSize));
     frame.resize(200, 100);
     const QImage shown = frame.grab().toImage();
     const QRgb ground = shown.pixel(frame.width() - 1, 0);
 
-    const QRect inside = InsideFrameLines(shown, frame.rect());
+    const QRect inside = insideFrameLines(shown, frame.rect());
     QVERIFY(!inside.isNull());
     QVERIFY(inside.top() > 1 && inside.left() > 0);
     QVERIFY(inside.right() < frame.width() - 1 && inside.bottom() < frame.height() - 1);
@@ -152,7 +152,7 @@ void TestWidgets::frameLineRunsThroughTheCaption()
     QCOMPARE(shown.pixel(stubEnd, lineRow), ground);
 }
 
-QPixmap TestWidgets::Checkered(QSize size)
+QPixmap TestWidgets::checkered(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y)
@@ -166,7 +166,7 @@ void TestWidgets::imageControlTakesItsPicturesSize()
     QWidget window;
     ImageControl control(4, &window);
     control.resize(5, 5);
-    control.SetPicture(Checkered(QSize(39, 20)));
+    control.setPicture(checkered(QSize(39, 20)));
     QCOMPARE(control.size(), QSize(39, 20));
 }
 
@@ -184,8 +184,8 @@ void TestWidgets::imageControlReportsEveryButton()
     ShownImageControl shown(13);
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     ImageControl &control = shown.control;
-    QSignalSpy down(&control, &ImageControl::MouseDown);
-    QSignalSpy up(&control, &ImageControl::MouseUp);
+    QSignalSpy down(&control, &ImageControl::mouseDown);
+    QSignalSpy up(&control, &ImageControl::mouseUp);
 
     QTest::mousePress(&control, button, {}, QPoint(5, 5));
     QCOMPARE(down.size(), 1);
@@ -201,7 +201,7 @@ void TestWidgets::hiddenImageControlTakesNoClick()
     ShownImageControl shown(0);
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     shown.control.hide();
-    QSignalSpy down(&shown.control, &ImageControl::MouseDown);
+    QSignalSpy down(&shown.control, &ImageControl::mouseDown);
     QTest::mouseClick(&shown.window, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(down.size(), 0);
 }
@@ -223,9 +223,9 @@ void TestWidgets::boxesIncludeBothCorners()
     QFETCH(QRect, filled);
     PictureBox box(2);
     box.resize(204, 154);
-    box.SetBackColor(QColor(1, 2, 3));
-    box.FillBox(corner1, corner2, Qt::black);
-    const QImage area = box.DrawingArea();
+    box.setBackColor(QColor(1, 2, 3));
+    box.fillBox(corner1, corner2, Qt::black);
+    const QImage area = box.drawingArea();
     QCOMPARE(area.size(), QSize(200, 150));
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x)
@@ -237,14 +237,14 @@ void TestWidgets::newPictureRemovesTheBoxes()
 {
     PictureBox box(0);
     box.resize(60, 40);
-    box.SetBackColor(QColor(1, 2, 3));
-    const QPixmap picture = Checkered(QSize(30, 20));
-    box.SetPicture(picture);
-    box.FillBox(QPoint(0, 0), QPoint(59, 39), Qt::black);
-    QCOMPARE(box.DrawingArea().pixelColor(5, 5), QColor(Qt::black));
+    box.setBackColor(QColor(1, 2, 3));
+    const QPixmap picture = checkered(QSize(30, 20));
+    box.setPicture(picture);
+    box.fillBox(QPoint(0, 0), QPoint(59, 39), Qt::black);
+    QCOMPARE(box.drawingArea().pixelColor(5, 5), QColor(Qt::black));
 
-    box.SetPicture(picture);
-    const QImage area = box.DrawingArea();
+    box.setPicture(picture);
+    const QImage area = box.drawingArea();
     QCOMPARE(area.copy(0, 0, 30, 20), picture.toImage().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(area.pixelColor(30, 0), QColor(1, 2, 3));
     QCOMPARE(area.pixelColor(0, 20), QColor(1, 2, 3));
@@ -257,8 +257,8 @@ void TestWidgets::drawingStaysWhileHiddenAndShowsInsideTheBorder()
     window.resize(300, 200);
     PictureBox box(2, &window);
     box.setGeometry(6, 8, 204, 154);
-    box.SetBackColor(QColor(1, 2, 3));
-    box.FillBox(QPoint(10, 20), QPoint(20, 30), Qt::black);
+    box.setBackColor(QColor(1, 2, 3));
+    box.fillBox(QPoint(10, 20), QPoint(20, 30), Qt::black);
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

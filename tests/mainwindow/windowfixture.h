@@ -38,7 +38,7 @@ struct PlayedCue {
 class RecordingSound final : public SoundOutput {
 public:
     QList<PlayedCue> played;
-    void Play(Cue cue, const QString &file) override { played.append({cue, file}); }
+    void play(Cue cue, const QString &file) override { played.append({cue, file}); }
 };
 
 // Answers every modal window the code under test opens: message boxes are recorded and answered by reply;
@@ -61,12 +61,12 @@ public:
     ModalAnswerer()
     {
         timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
         timer_.start();
     }
 
 private:
-    void Answer()
+    void answer()
     {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal)
@@ -91,13 +91,13 @@ private:
 
 namespace fixture {
 
-inline QString DataFilePath(const QTemporaryDir &dir)
+inline QString dataFilePath(const QTemporaryDir &dir)
 {
-    return stagefile::FileInProgramDirectory(dir.path(), QString::fromLatin1(stagefile::DataFileName));
+    return stagefile::fileInProgramDirectory(dir.path(), QString::fromLatin1(stagefile::DataFileName));
 }
 
 // A complete data file from the generator, every flag 0.
-inline void WriteGeneratedFile(const QString &path)
+inline void writeGeneratedFile(const QString &path)
 {
     stagefile::StageRecord record;
     puzzle::Board board;
@@ -106,46 +106,46 @@ inline void WriteGeneratedFile(const QString &path)
 }
 
 // Writes one record of an existing data file: the board's cells and the given flag.
-inline void WriteRecord(const QString &path, int n, const puzzle::Board &board, std::int16_t Cleared)
+inline void writeRecord(const QString &path, int n, const puzzle::Board &board, std::int16_t Cleared)
 {
     stagefile::StageRecord record;
-    stagefile::CopyBoardIntoRecord(board, record);
+    stagefile::copyBoardIntoRecord(board, record);
     record.Cleared = Cleared;
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.seek(stagefile::RecordOffset(n)));
-    QCOMPARE(file.write(stagefile::EncodeRecord(record)), qint64(stagefile::RecordDataLength));
+    QVERIFY(file.seek(stagefile::recordOffset(n)));
+    QCOMPARE(file.write(stagefile::encodeRecord(record)), qint64(stagefile::RecordDataLength));
 }
 
-inline void WriteFlag(const QString &path, int n, std::int16_t Cleared)
+inline void writeFlag(const QString &path, int n, std::int16_t Cleared)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.seek(stagefile::RecordOffset(n) + stagefile::ClearedOffset));
+    QVERIFY(file.seek(stagefile::recordOffset(n) + stagefile::ClearedOffset));
     const char bytes[2] = {char(Cleared & 0xFF), char((Cleared >> 8) & 0xFF)};
     QCOMPARE(file.write(bytes, 2), qint64(2));
 }
 
 // Bytes 120..121 of record n as stored; empty when the file holds no such bytes.
-inline QByteArray StoredFlagBytes(const QString &path, int n)
+inline QByteArray storedFlagBytes(const QString &path, int n)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(stagefile::RecordOffset(n) + stagefile::ClearedOffset))
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(stagefile::recordOffset(n) + stagefile::ClearedOffset))
         return {};
     return file.read(2);
 }
 
 // A Junior board whose five rows hold.
-inline puzzle::Board JuniorBoard() { return BoardFromRows({"1+2=3", "4-1=3", "2*3=6", "8/2=4", "5+4=9"}); }
+inline puzzle::Board juniorBoard() { return boardFromRows({"1+2=3", "4-1=3", "2*3=6", "8/2=4", "5+4=9"}); }
 
 // Five identical rows that hold: every arrangement of the columns holds.
-inline puzzle::Board AlwaysHoldingBoard() { return BoardFromRows({"1+2=3", "1+2=3", "1+2=3", "1+2=3", "1+2=3"}); }
+inline puzzle::Board alwaysHoldingBoard() { return boardFromRows({"1+2=3", "1+2=3", "1+2=3", "1+2=3", "1+2=3"}); }
 
-inline QPoint Centre(const QWidget *widget) { return widget->rect().center(); }
+inline QPoint centre(const QWidget *widget) { return widget->rect().center(); }
 
 } // namespace fixture
 
-// The window over a generated data file; the test may rewrite records before Start().
+// The window over a generated data file; the test may rewrite records before start().
 struct WindowFixture {
     QTemporaryDir dir;
     GameState state;
@@ -153,15 +153,15 @@ struct WindowFixture {
     ModalAnswerer modals;
     std::unique_ptr<Form1> form;
 
-    WindowFixture() { fixture::WriteGeneratedFile(DataFile()); }
+    WindowFixture() { fixture::writeGeneratedFile(dataFile()); }
 
-    QString DataFile() const { return fixture::DataFilePath(dir); }
+    QString dataFile() const { return fixture::dataFilePath(dir); }
 
-    // The window's controls and inner steps, once Start() has made it.
-    Form1TestAccess Access() const { return Form1TestAccess(*form); }
+    // The window's controls and inner steps, once start() has made it.
+    Form1TestAccess access() const { return Form1TestAccess(*form); }
 
     // Makes the window, runs its start-up and shows it; false when start-up refused.
-    bool Start()
+    bool start()
     {
         form = std::make_unique<Form1>(state, sound, dir.path());
         if (!form->Form_Load())
@@ -170,51 +170,51 @@ struct WindowFixture {
         return QTest::qWaitForWindowExposed(form.get());
     }
 
-    QString Caption(int column, int row) const { return Access().Label1[TileIndex(column, row)]->text(); }
+    QString caption(int column, int row) const { return access().Label1[tileIndex(column, row)]->text(); }
 
     // The board as its tiles show it.
-    QStringList Column(int column) const
+    QStringList column(int column) const
     {
         QStringList cells;
         for (int row = 1; row <= puzzle::RowCount; ++row)
-            cells << Caption(column, row);
+            cells << caption(column, row);
         return cells;
     }
 
-    bool RowShownHolding(int row) const { return ShowsHolding(*Access().Label1[TileIndex(1, row)]); }
+    bool rowShownHolding(int row) const { return showsHolding(*access().Label1[tileIndex(1, row)]); }
     // Whether the row's equation holds on the board, by the evaluation alone.
-    bool RowHolds(int row) const
+    bool rowHolds(int row) const
     {
         return puzzle::CheckLine(state.Prob, row, state.Prob(puzzle::RelationColumn, row)) == -1;
     }
 
-    void Click(int arrowIndex, Qt::MouseButton button = Qt::LeftButton)
+    void click(int arrowIndex, Qt::MouseButton button = Qt::LeftButton)
     {
-        ImageControl *arrow = Access().Image1[arrowIndex];
-        QTest::mousePress(arrow, button, {}, fixture::Centre(arrow));
-        QTest::mouseRelease(arrow, button, {}, fixture::Centre(arrow));
+        ImageControl *arrow = access().Image1[arrowIndex];
+        QTest::mousePress(arrow, button, {}, fixture::centre(arrow));
+        QTest::mouseRelease(arrow, button, {}, fixture::centre(arrow));
     }
 
     // Clicks the up arrows until the board reads as target, column by column; stops as soon as a click
     // solves the stage (the status line changes). Returns the clicks made.
-    int SolveTowards(const puzzle::Board &target)
+    int solveTowards(const puzzle::Board &target)
     {
-        const QString stageShown = Access().Label3->text();
+        const QString stageShown = access().Label3->text();
         int clicks = 0;
         for (int c = 1; c <= puzzle::ColumnCount; ++c) {
-            if (!puzzle::ColumnInUse(c, state.selection.GL))
+            if (!puzzle::columnInUse(c, state.selection.GL))
                 continue;
-            for (int turn = 0; turn < puzzle::RowCount && !ColumnReads(c, target); ++turn) {
-                Click(c - 1);
+            for (int turn = 0; turn < puzzle::RowCount && !columnReads(c, target); ++turn) {
+                click(c - 1);
                 ++clicks;
-                if (Access().Label3->text() != stageShown)
+                if (access().Label3->text() != stageShown)
                     return clicks;
             }
         }
         return clicks;
     }
 
-    bool ColumnReads(int column, const puzzle::Board &target) const
+    bool columnReads(int column, const puzzle::Board &target) const
     {
         for (int row = 1; row <= puzzle::RowCount; ++row)
             if (state.Prob(column, row) != target(column, row))

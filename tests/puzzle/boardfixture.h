@@ -31,7 +31,7 @@ inline QString Cell(char ch)
     }
 }
 
-inline QStringList Cells(const char *text)
+inline QStringList cells(const char *text)
 {
     QStringList cells;
     for (const char *p = text; *p; ++p)
@@ -40,7 +40,7 @@ inline QStringList Cells(const char *text)
 }
 
 // Writes columns 1..7 of a row, the columns after the given cells empty.
-inline void SetLeft(puzzle::Board &board, int row, const QStringList &cells)
+inline void setLeft(puzzle::Board &board, int row, const QStringList &cells)
 {
     if (cells.size() > puzzle::RelationColumn - 1)
         qFatal("fixture: a left-hand side has at most seven cells");
@@ -49,7 +49,7 @@ inline void SetLeft(puzzle::Board &board, int row, const QStringList &cells)
 }
 
 // A well-formed row: digits and operators alternating, then the relation and the result digit.
-inline void SetRow(puzzle::Board &board, int row, const char *text)
+inline void setRow(puzzle::Board &board, int row, const char *text)
 {
     const QByteArray t(text);
     const qsizetype leftLength = t.size() - 2;
@@ -59,19 +59,19 @@ inline void SetRow(puzzle::Board &board, int row, const char *text)
         wellFormed = i % 2 == 0 ? std::isdigit(uchar(t[i])) : QByteArrayView("+-*/").contains(t[i]);
     if (!wellFormed)
         qFatal("fixture: \"%s\" is not a well-formed row", text);
-    SetLeft(board, row, Cells(t.left(leftLength).constData()));
+    setLeft(board, row, cells(t.left(leftLength).constData()));
     board(puzzle::RelationColumn, row) = Cell(t[leftLength]);
     board(puzzle::ResultColumn, row) = Cell(t.back());
 }
 
-inline puzzle::Board BoardFromRows(std::initializer_list<const char *> rows)
+inline puzzle::Board boardFromRows(std::initializer_list<const char *> rows)
 {
     if (rows.size() != puzzle::RowCount)
         qFatal("fixture: a board has five rows");
     puzzle::Board board;
     int row = 1;
     for (const char *text : rows)
-        SetRow(board, row++, text);
+        setRow(board, row++, text);
     return board;
 }
 

@@ -13,15 +13,15 @@ using puzzle::CalcError;
 namespace {
 
 // Exact comparison: QCOMPARE on floats would forgive the last bits that matter here.
-QByteArray Described(float value)
+QByteArray described(float value)
 {
     return QByteArray::number(value, 'g', 9) + " (0x" + QByteArray::number(std::bit_cast<quint32>(value), 16) + ")";
 }
 
-void VerifySameFloat(float actual, float expected)
+void verifySameFloat(float actual, float expected)
 {
     QVERIFY2(std::bit_cast<quint32>(actual) == std::bit_cast<quint32>(expected),
-             "got " + Described(actual) + ", expected " + Described(expected));
+             "got " + described(actual) + ", expected " + described(expected));
 }
 
 } // namespace
@@ -77,8 +77,8 @@ void TestEvaluation::workedRows()
     QFETCH(bool, holds);
 
     Board board;
-    fixture::SetRow(board, 3, row.constData());
-    VerifySameFloat(puzzle::CalcLeft(board, 3), left);
+    fixture::setRow(board, 3, row.constData());
+    verifySameFloat(puzzle::CalcLeft(board, 3), left);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(puzzle::CheckLine(board, 3, board(puzzle::RelationColumn, 3)), holds ? -1 : 0);
@@ -91,14 +91,14 @@ void TestEvaluation::leftOfCells_data()
 
     const QString plus{QChar(puzzle::GlyphAdd)};
     QTest::newRow("empty row") << QStringList() << CalcError;
-    QTest::newRow("even count") << fixture::Cells("1+") << CalcError;
-    QTest::newRow("operator first") << fixture::Cells("+1+") << CalcError;
-    QTest::newRow("operator only") << fixture::Cells("*") << CalcError;
-    QTest::newRow("two operators, operator last") << fixture::Cells("1++") << CalcError;
-    QTest::newRow("two operands in a row") << fixture::Cells("123") << CalcError;
-    QTest::newRow("two operands after an operator") << fixture::Cells("1+234") << CalcError;
-    QTest::newRow("gap cuts to an even count") << fixture::Cells("1+_2+34") << CalcError;
-    QTest::newRow("relation as operator") << fixture::Cells("1=2") << CalcError;
+    QTest::newRow("even count") << fixture::cells("1+") << CalcError;
+    QTest::newRow("operator first") << fixture::cells("+1+") << CalcError;
+    QTest::newRow("operator only") << fixture::cells("*") << CalcError;
+    QTest::newRow("two operators, operator last") << fixture::cells("1++") << CalcError;
+    QTest::newRow("two operands in a row") << fixture::cells("123") << CalcError;
+    QTest::newRow("two operands after an operator") << fixture::cells("1+234") << CalcError;
+    QTest::newRow("gap cuts to an even count") << fixture::cells("1+_2+34") << CalcError;
+    QTest::newRow("relation as operator") << fixture::cells("1=2") << CalcError;
     QTest::newRow("letter as operand") << (QStringList() << "a" << plus << "1") << CalcError;
     QTest::newRow("full-width digit") << (QStringList() << QString(QChar(0xFF15)) << plus << "1") << CalcError;
     QTest::newRow("signed number") << (QStringList() << "-1" << plus << "1") << CalcError;
@@ -107,7 +107,7 @@ void TestEvaluation::leftOfCells_data()
     QTest::newRow("letter as operator") << (QStringList() << "1" << "x" << "2") << CalcError;
     QTest::newRow("two-digit operand") << (QStringList() << "12" << plus << "1") << 13.0f;
     QTest::newRow("operator read by its first character") << (QStringList() << "1" << plus + "x" << "2") << 3.0f;
-    QTest::newRow("list ends at the first empty cell") << fixture::Cells("1+2_*34") << 3.0f;
+    QTest::newRow("list ends at the first empty cell") << fixture::cells("1+2_*34") << 3.0f;
 }
 
 void TestEvaluation::leftOfCells()
@@ -116,10 +116,10 @@ void TestEvaluation::leftOfCells()
     QFETCH(float, left);
 
     Board board;
-    fixture::SetLeft(board, 5, cells);
+    fixture::setLeft(board, 5, cells);
     board(puzzle::RelationColumn, 5) = fixture::Cell('<');
     board(puzzle::ResultColumn, 5) = fixture::Cell('9');
-    VerifySameFloat(puzzle::CalcLeft(board, 5), left);
+    verifySameFloat(puzzle::CalcLeft(board, 5), left);
     if (left == CalcError && !QTest::currentTestFailed())
         QCOMPARE(puzzle::CheckLine(board, 5, board(puzzle::RelationColumn, 5)), 0);
 }
@@ -152,7 +152,7 @@ void TestEvaluation::checkLine()
     QFETCH(bool, holds);
 
     Board board;
-    fixture::SetRow(board, 2, row.constData());
+    fixture::setRow(board, 2, row.constData());
     if (!result.isEmpty())
         board(puzzle::ResultColumn, 2) = result;
     QCOMPARE(puzzle::CheckLine(board, 2, relation), holds ? -1 : 0);
@@ -183,7 +183,7 @@ void TestEvaluation::checkAllLines()
     std::array<QString, puzzle::RowCount> relations;
     std::array<bool, puzzle::RowCount> shownHolding{};
     for (int i = 0; i < puzzle::RowCount; ++i) {
-        fixture::SetRow(board, i + 1, holding[i] == 'y' ? "3-1*2<4" : "3-1*2>4");
+        fixture::setRow(board, i + 1, holding[i] == 'y' ? "3-1*2<4" : "3-1*2>4");
         relations[i] = board(puzzle::RelationColumn, i + 1);
         shownHolding[i] = shown[i] == 't';
     }

@@ -22,7 +22,7 @@ const QSet<QString> RelationGlyphs{QString(QChar(puzzle::GlyphEqual)), QString(Q
 constexpr int BoardsPerCase = 100;
 
 // A board whose every cell holds a leftover text, so a cell the generator forgets shows.
-Board StaleBoard()
+Board staleBoard()
 {
     Board board;
     for (int c = 1; c <= puzzle::ColumnCount; ++c)
@@ -63,7 +63,7 @@ void TestGenerator::boards()
     // What the draws reached over all boards: a skewed or cut draw leaves a value out.
     QSet<QString> firstOperands, operators, relations, results;
     for (int i = 0; i < BoardsPerCase; ++i) {
-        Board board = StaleBoard();
+        Board board = staleBoard();
         puzzle::MakeProblem(board, std::int16_t(GL), std::int16_t(GT), random);
         for (int row = 1; row <= puzzle::RowCount; ++row) {
             const QString where = QString("board %1 row %2").arg(i).arg(row);
@@ -99,7 +99,7 @@ void TestGenerator::sameDrawsSameBoard()
     puzzle::MakeProblem(first, 2, 1, a);
     puzzle::MakeProblem(second, 2, 1, b);
     QCOMPARE(first, second);
-    QCOMPARE(a.Next(), b.Next());
+    QCOMPARE(a.next(), b.next());
 
     Board next;
     puzzle::MakeProblem(next, 2, 1, a);

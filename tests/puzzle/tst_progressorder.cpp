@@ -20,7 +20,7 @@ private slots:
 void TestProgressOrder::isAPermutationOfTheCells()
 {
     puzzle::Random random(1);
-    const puzzle::MaskCellTable MaskCell = puzzle::MakeMaskCell(random);
+    const puzzle::MaskCellTable MaskCell = puzzle::makeMaskCell(random);
     QCOMPARE(MaskCell[0], std::int16_t(0));
     puzzle::MaskCellTable sorted = MaskCell;
     std::sort(sorted.begin() + 1, sorted.end());
@@ -35,13 +35,13 @@ void TestProgressOrder::isAPermutationOfTheCells()
 void TestProgressOrder::isTheSeedOneOrder()
 {
     puzzle::Random random(1);
-    const puzzle::MaskCellTable MaskCell = puzzle::MakeMaskCell(random);
+    const puzzle::MaskCellTable MaskCell = puzzle::makeMaskCell(random);
 
     std::mt19937 engine;
-    const auto expected = fixture::SeedOneMaskCell(engine);
+    const auto expected = fixture::seedOneMaskCell(engine);
     QCOMPARE(MaskCell[1], std::int16_t(102));
-    QCOMPARE(fixture::RecordOfCell(expected, 1), 139);
-    QCOMPARE(fixture::RecordOfCell(expected, 300), 263);
+    QCOMPARE(fixture::recordOfCell(expected, 1), 139);
+    QCOMPARE(fixture::recordOfCell(expected, 300), 263);
     for (int n = 0; n <= puzzle::StageCount; ++n)
         QVERIFY2(MaskCell[n] == expected[n], qPrintable(QStringLiteral("record %1").arg(n)));
 
@@ -59,11 +59,11 @@ void TestProgressOrder::isTheSeedOneOrder()
 void TestProgressOrder::takesTwoThousandNumbers()
 {
     puzzle::Random random(1);
-    puzzle::MakeMaskCell(random);
+    puzzle::makeMaskCell(random);
     std::mt19937 engine;
-    fixture::SeedOneMaskCell(engine);
+    fixture::seedOneMaskCell(engine);
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(random.Next(), float(std::ldexp(double(engine() >> 8), -24)));
+        QCOMPARE(random.next(), float(std::ldexp(double(engine() >> 8), -24)));
 }
 
 QTEST_APPLESS_MAIN(TestProgressOrder)

@@ -17,7 +17,7 @@ namespace {
 
 using Columns = QList<int>;
 
-int RowsHolding(const Board &board)
+int rowsHolding(const Board &board)
 {
     int count = 0;
     for (int row = 1; row <= puzzle::RowCount; ++row)
@@ -26,12 +26,12 @@ int RowsHolding(const Board &board)
 }
 
 // Junior rows that hold only while columns 3 and 9 have turned alike, so one attempt in five leaves all holding.
-Board PairedColumnsBoard()
+Board pairedColumnsBoard()
 {
-    return fixture::BoardFromRows({"1+0=1", "1+1=2", "1+2=3", "1+3=4", "1+4=5"});
+    return fixture::boardFromRows({"1+0=1", "1+1=2", "1+2=3", "1+3=4", "1+4=5"});
 }
 
-Board GeneratedBoard(int GL)
+Board generatedBoard(int GL)
 {
     Random random(11);
     Board board;
@@ -42,29 +42,29 @@ Board GeneratedBoard(int GL)
 using Counts = std::array<std::int16_t, puzzle::ColumnCount + 1>;
 
 // One attempt re-drawn by hand: one number per column in use, ascending, up Int(5r + 1) times.
-void RedrawAttempt(Board &board, const Columns &columns, Random &random, Counts &counts)
+void redrawAttempt(Board &board, const Columns &columns, Random &random, Counts &counts)
 {
     for (int c : columns) {
-        counts[c] = std::int16_t(int(5.0 * random.Next()) + 1);
+        counts[c] = std::int16_t(int(5.0 * random.next()) + 1);
         for (int k = 0; k < counts[c]; ++k)
-            puzzle::TurnColumn(board, {c, puzzle::Direction::Up});
+            puzzle::turnColumn(board, {c, puzzle::Direction::Up});
     }
 }
 
 // Whether the seed's first attempt moves the board: only then does a repeat show where it starts from.
-bool FirstAttemptMoves(const Board &board, const Columns &columns, std::uint32_t seed)
+bool firstAttemptMoves(const Board &board, const Columns &columns, std::uint32_t seed)
 {
     Board moved = board;
     Random random(seed);
     Counts counts{};
-    RedrawAttempt(moved, columns, random, counts);
+    redrawAttempt(moved, columns, random, counts);
     return moved != board;
 }
 
-void VerifyDrawsLeftAlike(Random &a, Random &b)
+void verifyDrawsLeftAlike(Random &a, Random &b)
 {
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(a.Next(), b.Next());
+        QCOMPARE(a.next(), b.next());
 }
 
 } // namespace
@@ -88,10 +88,10 @@ void TestShuffle::drawsAndTurns_data()
     QTest::addColumn<Board>("board");
     QTest::addColumn<int>("leastAttempts");
 
-    QTest::newRow("junior") << 0 << Columns{1, 2, 3, 8, 9} << GeneratedBoard(0) << 1;
-    QTest::newRow("senior") << 1 << Columns{1, 2, 3, 4, 5, 8, 9} << GeneratedBoard(1) << 1;
-    QTest::newRow("expert") << 2 << Columns{1, 2, 3, 4, 5, 6, 7, 8, 9} << GeneratedBoard(2) << 1;
-    QTest::newRow("repeated from the present arrangement") << 0 << Columns{1, 2, 3, 8, 9} << PairedColumnsBoard() << 2;
+    QTest::newRow("junior") << 0 << Columns{1, 2, 3, 8, 9} << generatedBoard(0) << 1;
+    QTest::newRow("senior") << 1 << Columns{1, 2, 3, 4, 5, 8, 9} << generatedBoard(1) << 1;
+    QTest::newRow("expert") << 2 << Columns{1, 2, 3, 4, 5, 6, 7, 8, 9} << generatedBoard(2) << 1;
+    QTest::newRow("repeated from the present arrangement") << 0 << Columns{1, 2, 3, 8, 9} << pairedColumnsBoard() << 2;
 }
 
 // The first seed that gives the attempts a case needs is re-drawn by hand.
@@ -107,7 +107,7 @@ void TestShuffle::drawsAndTurns()
         Board shuffled = board;
         Random random(seed);
         const puzzle::ShuffleOutcome outcome = puzzle::Shuffle(shuffled, GL, random);
-        if (outcome.attempts < leastAttempts || (leastAttempts > 1 && !FirstAttemptMoves(board, columns, seed)))
+        if (outcome.attempts < leastAttempts || (leastAttempts > 1 && !firstAttemptMoves(board, columns, seed)))
             continue;
         seen = true;
 
@@ -115,13 +115,13 @@ void TestShuffle::drawsAndTurns()
         Random redraw(seed);
         Counts lastCounts{};
         for (int attempt = 1; attempt <= outcome.attempts; ++attempt) {
-            QVERIFY2(attempt == 1 || RowsHolding(expected) == puzzle::RowCount, "shuffled again though a row failed");
-            RedrawAttempt(expected, columns, redraw, lastCounts);
+            QVERIFY2(attempt == 1 || rowsHolding(expected) == puzzle::RowCount, "shuffled again though a row failed");
+            redrawAttempt(expected, columns, redraw, lastCounts);
         }
         QCOMPARE(shuffled, expected);
         QCOMPARE(outcome.RotCount, lastCounts);
-        QVERIFY(RowsHolding(shuffled) < puzzle::RowCount);
-        VerifyDrawsLeftAlike(random, redraw);
+        QVERIFY(rowsHolding(shuffled) < puzzle::RowCount);
+        verifyDrawsLeftAlike(random, redraw);
     }
     QVERIFY2(seen, "no seed gave the attempts this case needs");
 }
@@ -146,7 +146,7 @@ void TestShuffle::neverLeavesAllHolding()
         puzzle::MakeProblem(board, std::int16_t(GL), std::int16_t(GT), random);
         const puzzle::ShuffleOutcome outcome = puzzle::Shuffle(board, GL, random);
         QVERIFY(outcome.attempts < puzzle::ShuffleAttemptLimit);
-        QVERIFY(RowsHolding(board) < puzzle::RowCount);
+        QVERIFY(rowsHolding(board) < puzzle::RowCount);
     }
 }
 
@@ -167,7 +167,7 @@ void TestShuffle::boundOnBoardsThatAlwaysHold()
     QFETCH(int, columnsInUse);
 
     const char *r = row.constData();
-    const Board board = fixture::BoardFromRows({r, r, r, r, r});
+    const Board board = fixture::boardFromRows({r, r, r, r, r});
     Board shuffled = board;
     Random random(1);
     const puzzle::ShuffleOutcome outcome = puzzle::Shuffle(shuffled, GL, random);
@@ -176,8 +176,8 @@ void TestShuffle::boundOnBoardsThatAlwaysHold()
     QCOMPARE(shuffled, board);
     Random redraw(1);
     for (int i = 0; i < puzzle::ShuffleAttemptLimit * columnsInUse; ++i)
-        redraw.Next();
-    VerifyDrawsLeftAlike(random, redraw);
+        redraw.next();
+    verifyDrawsLeftAlike(random, redraw);
 }
 
 QTEST_APPLESS_MAIN(TestShuffle)

@@ -27,7 +27,7 @@ void TestStatusText::statusText()
     QFETCH(int, GL);
     QFETCH(int, GS);
     QFETCH(QString, expected);
-    QCOMPARE(puzzle::StatusText(std::int16_t(GT), std::int16_t(GL), std::int16_t(GS)), expected);
+    QCOMPARE(puzzle::statusText(std::int16_t(GT), std::int16_t(GL), std::int16_t(GS)), expected);
 }
 
 QTEST_APPLESS_MAIN(TestStatusText)

@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(std::vector<Turn>)
 namespace {
 
 // Every cell distinct, so a turn that touches the wrong cell shows.
-Board NumberedBoard()
+Board numberedBoard()
 {
     Board board;
     for (int c = 1; c <= puzzle::ColumnCount; ++c)
@@ -23,7 +23,7 @@ Board NumberedBoard()
     return board;
 }
 
-void SetColumn(Board &board, int column, const QStringList &texts)
+void setColumn(Board &board, int column, const QStringList &texts)
 {
     for (int r = 1; r <= puzzle::RowCount; ++r)
         board(column, r) = texts[r - 1];
@@ -64,13 +64,13 @@ void TestTurns::turnColumn()
     QFETCH(std::vector<Turn>, turns);
     QFETCH(QStringList, after);
 
-    Board board = NumberedBoard();
-    SetColumn(board, column, Example);
+    Board board = numberedBoard();
+    setColumn(board, column, Example);
     Board expected = board;
-    SetColumn(expected, column, after);
+    setColumn(expected, column, after);
 
     for (const Turn &turn : turns)
-        puzzle::TurnColumn(board, turn);
+        puzzle::turnColumn(board, turn);
     QCOMPARE(board, expected);
 }
 

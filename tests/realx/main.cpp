@@ -5,14 +5,14 @@
 #include <memory>
 
 // Each test class's file makes its own object.
-std::unique_ptr<QObject> MakeRealMainWindow();
-std::unique_ptr<QObject> MakeRealDialog();
+std::unique_ptr<QObject> makeRealMainWindow();
+std::unique_ptr<QObject> makeRealDialog();
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     int failed = 0;
-    for (auto make : {&MakeRealMainWindow, &MakeRealDialog}) {
+    for (auto make : {&makeRealMainWindow, &makeRealDialog}) {
         const std::unique_ptr<QObject> test = make();
         if (QTest::qExec(test.get(), argc, argv) != 0)
             ++failed;

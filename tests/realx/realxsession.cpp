@@ -19,18 +19,18 @@ namespace {
 constexpr int ToolTimeoutMs = 15000;
 constexpr int StartTimeoutMs = 20000;
 
-QString FieldOf(const QByteArray &text, const QString &label)
+QString fieldOf(const QByteArray &text, const QString &label)
 {
     const QRegularExpression line(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"));
     const QRegularExpressionMatch match = line.match(QString::fromLocal8Bit(text));
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-QString Point(int v) { return QString::number(v); }
+QString point(int v) { return QString::number(v); }
 
 } // namespace
 
-bool PollUntil(const std::function<bool()> &condition, int timeoutMs)
+bool pollUntil(const std::function<bool()> &condition, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -43,7 +43,7 @@ bool PollUntil(const std::function<bool()> &condition, int timeoutMs)
     }
 }
 
-QByteArray RunTool(const QString &display, const QString &program, const QStringList &arguments)
+QByteArray runTool(const QString &display, const QString &program, const QStringList &arguments)
 {
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -62,12 +62,12 @@ QByteArray RunTool(const QString &display, const QString &program, const QString
 
 Session::~Session()
 {
-    Stop(game_);
-    Stop(windowManager_);
-    Stop(xvfb_);
+    stop(game_);
+    stop(windowManager_);
+    stop(xvfb_);
 }
 
-void Session::Stop(std::unique_ptr<QProcess> &process)
+void Session::stop(std::unique_ptr<QProcess> &process)
 {
     if (!process)
         return;
@@ -81,18 +81,18 @@ void Session::Stop(std::unique_ptr<QProcess> &process)
     process.reset();
 }
 
-bool Session::Fail(const QString &why)
+bool Session::fail(const QString &why)
 {
     error_ = why;
     return false;
 }
 
-QByteArray Session::Tool(const QString &program, const QStringList &arguments) const
+QByteArray Session::tool(const QString &program, const QStringList &arguments) const
 {
-    return RunTool(display_, program, arguments);
+    return runTool(display_, program, arguments);
 }
 
-bool Session::Start(WindowManager manager)
+bool Session::start(WindowManager manager)
 {
     // Xvfb picks a free display itself and writes its number to standard output once it takes clients.
     xvfb_ = std::make_unique<QProcess>();
@@ -101,9 +101,9 @@ bool Session::Start(WindowManager manager)
                                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                                           QStringLiteral("1024x768x24")});
     if (!xvfb_->waitForStarted(StartTimeoutMs))
-        return Fail(QStringLiteral("Xvfb does not start: ") + xvfb_->errorString());
+        return fail(QStringLiteral("Xvfb does not start: ") + xvfb_->errorString());
     QByteArray number;
-    const bool announced = PollUntil(
+    const bool announced = pollUntil(
         [&] {
             xvfb_->waitForReadyRead(100);
             number += xvfb_->readAllStandardOutput();
@@ -111,25 +111,25 @@ bool Session::Start(WindowManager manager)
         },
         StartTimeoutMs);
     if (!announced || !number.contains('\n'))
-        return Fail(QStringLiteral("Xvfb names no display: ") + QString::fromLocal8Bit(xvfb_->readAllStandardError()));
+        return fail(QStringLiteral("Xvfb names no display: ") + QString::fromLocal8Bit(xvfb_->readAllStandardError()));
     display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
 
     runtimeDir_ = std::make_unique<QTemporaryDir>();
     if (!runtimeDir_->isValid()
         || !QFile::setPermissions(runtimeDir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return Fail(QStringLiteral("no private runtime directory"));
+        return fail(QStringLiteral("no private runtime directory"));
 
     if (manager == WindowManager::None)
         return true;
     windowManagerDir_ = std::make_unique<QTemporaryDir>();
-    if (!windowManagerDir_->isValid() || !WriteWindowManagerConfig(DefaultTheme))
-        return Fail(QStringLiteral("cannot write the window manager's configuration"));
+    if (!windowManagerDir_->isValid() || !writeWindowManagerConfig(DefaultTheme))
+        return fail(QStringLiteral("cannot write the window manager's configuration"));
     theme_ = DefaultTheme;
     const QDir configured(windowManagerDir_->path());
     const QString wideTheme = configured.filePath(QStringLiteral("data/themes/%1/openbox-3").arg(QLatin1String(WideBorderTheme)));
     QFile themerc(QDir(wideTheme).filePath(QStringLiteral("themerc")));
     if (!QDir().mkpath(wideTheme) || !themerc.open(QIODevice::WriteOnly) || themerc.write("border.width: 4\n") < 0)
-        return Fail(QStringLiteral("cannot write the wide-border theme"));
+        return fail(QStringLiteral("cannot write the wide-border theme"));
     themerc.close();
 
     windowManager_ = std::make_unique<QProcess>();
@@ -141,17 +141,17 @@ bool Session::Start(WindowManager manager)
     windowManager_->start(QStringLiteral("openbox"),
                           {QStringLiteral("--config-file"), configured.filePath(QStringLiteral("rc.xml"))});
     if (!windowManager_->waitForStarted(StartTimeoutMs))
-        return Fail(QStringLiteral("openbox does not start: ") + windowManager_->errorString());
-    const bool managing = PollUntil(
+        return fail(QStringLiteral("openbox does not start: ") + windowManager_->errorString());
+    const bool managing = pollUntil(
         [&] {
-            return Tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            return tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                 .contains("window id");
         },
         StartTimeoutMs);
-    return managing ? true : Fail(QStringLiteral("openbox never manages the screen"));
+    return managing ? true : fail(QStringLiteral("openbox never manages the screen"));
 }
 
-bool Session::WriteWindowManagerConfig(const char *theme) const
+bool Session::writeWindowManagerConfig(const char *theme) const
 {
     QFile config(QDir(windowManagerDir_->path()).filePath(QStringLiteral("rc.xml")));
     if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -162,43 +162,43 @@ bool Session::WriteWindowManagerConfig(const char *theme) const
     return config.write(text) == text.size();
 }
 
-bool Session::SetFrameTheme(const char *theme)
+bool Session::setFrameTheme(const char *theme)
 {
     if (theme_ == theme)
         return true;
-    if (!windowManagerDir_ || !WriteWindowManagerConfig(theme))
+    if (!windowManagerDir_ || !writeWindowManagerConfig(theme))
         return false;
     theme_ = theme;
-    const QMargins before = FrameExtents(mainWindow_);
-    Tool(QStringLiteral("openbox"), {QStringLiteral("--reconfigure")});
-    return PollUntil([&] { return FrameExtents(mainWindow_) != before; });
+    const QMargins before = frameExtents(mainWindow_);
+    tool(QStringLiteral("openbox"), {QStringLiteral("--reconfigure")});
+    return pollUntil([&] { return frameExtents(mainWindow_) != before; });
 }
 
-QString Session::DataFilePath() const
+QString Session::dataFilePath() const
 {
-    return QDir(ProgramDirectory()).filePath(QString::fromLatin1(stagefile::DataFileName));
+    return QDir(programDirectory()).filePath(QString::fromLatin1(stagefile::DataFileName));
 }
 
 bool Session::StartGame(const QByteArray &dataFile)
 {
-    Stop(game_);
+    stop(game_);
     gameOutput_.clear();
     mainWindow_.clear();
     programDir_ = std::make_unique<QTemporaryDir>();
     if (!programDir_->isValid())
-        return Fail(QStringLiteral("no program directory"));
+        return fail(QStringLiteral("no program directory"));
     const QString binary = QStringLiteral(TAZMIR_GAME_BINARY);
     const QDir built = QFileInfo(binary).absoluteDir();
     const QDir program(programDir_->path());
     const QString copy = program.filePath(QFileInfo(binary).fileName());
     if (!QFile::copy(binary, copy))
-        return Fail(QStringLiteral("cannot copy the game from ") + binary);
+        return fail(QStringLiteral("cannot copy the game from ") + binary);
     for (const char *sound : {"giii.wav", "Tatatan.wav"})
         if (!QFile::copy(built.filePath(QLatin1String(sound)), program.filePath(QLatin1String(sound))))
-            return Fail(QStringLiteral("cannot copy the sound ") + QLatin1String(sound));
-    QFile data(DataFilePath());
+            return fail(QStringLiteral("cannot copy the sound ") + QLatin1String(sound));
+    QFile data(dataFilePath());
     if (!data.open(QIODevice::WriteOnly) || data.write(dataFile) != dataFile.size())
-        return Fail(QStringLiteral("cannot write the data file"));
+        return fail(QStringLiteral("cannot write the data file"));
     data.close();
 
     game_ = std::make_unique<QProcess>();
@@ -212,23 +212,23 @@ bool Session::StartGame(const QByteArray &dataFile)
     game_->setWorkingDirectory(programDir_->path());
     game_->start(copy, {});
     if (!game_->waitForStarted(StartTimeoutMs))
-        return Fail(QStringLiteral("the game does not start: ") + game_->errorString());
-    mainWindow_ = WaitForWindowTitled(QStringLiteral("Tazmir C"), StartTimeoutMs);
+        return fail(QStringLiteral("the game does not start: ") + game_->errorString());
+    mainWindow_ = waitForWindowTitled(QStringLiteral("Tazmir C"), StartTimeoutMs);
     if (mainWindow_.isEmpty())
-        return Fail(QStringLiteral("the game shows no main window: ") + GameOutput());
+        return fail(QStringLiteral("the game shows no main window: ") + gameOutput());
     return true;
 }
 
-QString Session::GameOutput()
+QString Session::gameOutput()
 {
     if (game_)
         gameOutput_ += game_->readAll();
     return QString::fromLocal8Bit(gameOutput_);
 }
 
-QList<WindowId> Session::GameWindows() const
+QList<WindowId> Session::gameWindows() const
 {
-    const QByteArray listed = Tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+    const QByteArray listed = tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                                                QStringLiteral("--class"), QStringLiteral("TazmirC")});
     QList<WindowId> windows;
     for (const QByteArray &line : listed.split('\n'))
@@ -237,13 +237,13 @@ QList<WindowId> Session::GameWindows() const
     return windows;
 }
 
-WindowId Session::WaitForWindowTitled(const QString &title, int timeoutMs) const
+WindowId Session::waitForWindowTitled(const QString &title, int timeoutMs) const
 {
     WindowId found;
-    PollUntil(
+    pollUntil(
         [&] {
-            for (const WindowId &window : GameWindows()) {
-                const QByteArray name = Tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window});
+            for (const WindowId &window : gameWindows()) {
+                const QByteArray name = tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window});
                 if (QString::fromUtf8(name).trimmed() == title) {
                     found = window;
                     return true;
@@ -255,22 +255,22 @@ WindowId Session::WaitForWindowTitled(const QString &title, int timeoutMs) const
     return found;
 }
 
-QRect Session::ClientGeometry(const WindowId &window) const
+QRect Session::clientGeometry(const WindowId &window) const
 {
-    const QByteArray info = Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-    const QString x = FieldOf(info, QStringLiteral("Absolute upper-left X"));
-    const QString y = FieldOf(info, QStringLiteral("Absolute upper-left Y"));
-    const QString w = FieldOf(info, QStringLiteral("Width"));
-    const QString h = FieldOf(info, QStringLiteral("Height"));
+    const QByteArray info = tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    const QString x = fieldOf(info, QStringLiteral("Absolute upper-left X"));
+    const QString y = fieldOf(info, QStringLiteral("Absolute upper-left Y"));
+    const QString w = fieldOf(info, QStringLiteral("Width"));
+    const QString h = fieldOf(info, QStringLiteral("Height"));
     if (x.isEmpty() || y.isEmpty() || w.isEmpty() || h.isEmpty())
         return {};
     return QRect(x.toInt(), y.toInt(), w.toInt(), h.toInt());
 }
 
-QMargins Session::FrameExtents(const WindowId &window) const
+QMargins Session::frameExtents(const WindowId &window) const
 {
     const QString text = QString::fromLatin1(
-        Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")}));
+        tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")}));
     const QRegularExpression values(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
     const QRegularExpressionMatch match = values.match(text);
     if (!match.hasMatch())
@@ -280,69 +280,69 @@ QMargins Session::FrameExtents(const WindowId &window) const
                     match.captured(4).toInt());
 }
 
-bool Session::OpenGameMenu() const
+bool Session::openGameMenu() const
 {
     // The title's place from the top-left corner of the main window's client, which the menu bar starts.
     const QPoint gameMenuTitle(20, 10);
-    const qsizetype before = GameWindows().size();
-    Click(ClientGeometry(mainWindow_).topLeft() + gameMenuTitle);
-    return PollUntil([&] { return GameWindows().size() == before + 1; });
+    const qsizetype before = gameWindows().size();
+    click(clientGeometry(mainWindow_).topLeft() + gameMenuTitle);
+    return pollUntil([&] { return gameWindows().size() == before + 1; });
 }
 
-int Session::OuterWidth(const WindowId &window) const
+int Session::outerWidth(const WindowId &window) const
 {
-    const QMargins frame = FrameExtents(window);
-    return ClientGeometry(window).width() + frame.left() + frame.right();
+    const QMargins frame = frameExtents(window);
+    return clientGeometry(window).width() + frame.left() + frame.right();
 }
 
-QImage Session::Screenshot() const
+QImage Session::screenshot() const
 {
     const QByteArray ppm =
-        Tool(QStringLiteral("import"), {QStringLiteral("-display"), display_, QStringLiteral("-window"),
+        tool(QStringLiteral("import"), {QStringLiteral("-display"), display_, QStringLiteral("-window"),
                                         QStringLiteral("root"), QStringLiteral("-depth"), QStringLiteral("8"),
                                         QStringLiteral("ppm:-")});
     return QImage::fromData(ppm, "PPM");
 }
 
-QColor Session::PixelAt(const QPoint &screen) const
+QColor Session::pixelAt(const QPoint &screen) const
 {
-    const QImage shot = Screenshot();
+    const QImage shot = screenshot();
     return shot.valid(screen) ? shot.pixelColor(screen) : QColor();
 }
 
-void Session::MoveMouse(const QPoint &screen) const
+void Session::moveMouse(const QPoint &screen) const
 {
-    Tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), Point(screen.x()), Point(screen.y())});
+    tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), point(screen.x()), point(screen.y())});
 }
 
-void Session::MouseDown() const { Tool(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")}); }
+void Session::mouseDown() const { tool(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")}); }
 
-void Session::MouseUp() const { Tool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")}); }
+void Session::mouseUp() const { tool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")}); }
 
-void Session::Click(const QPoint &screen) const
+void Session::click(const QPoint &screen) const
 {
-    MoveMouse(screen);
-    MouseDown();
-    MouseUp();
+    moveMouse(screen);
+    mouseDown();
+    mouseUp();
 }
 
-void Session::Key(const QString &keys) const { Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}); }
+void Session::key(const QString &keys) const { tool(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}); }
 
-bool Session::DragByTitle(const WindowId &window, const QPoint &by) const
+bool Session::dragByTitle(const WindowId &window, const QPoint &by) const
 {
-    const QRect before = ClientGeometry(window);
-    const QPoint title(before.center().x(), before.top() - FrameExtents(window).top() / 2);
-    MoveMouse(title);
-    MouseDown();
-    MoveMouse(title + by / 2);
-    MoveMouse(title + by);
-    MouseUp();
-    return PollUntil([&] { return ClientGeometry(window).topLeft() == before.topLeft() + by; });
+    const QRect before = clientGeometry(window);
+    const QPoint title(before.center().x(), before.top() - frameExtents(window).top() / 2);
+    moveMouse(title);
+    mouseDown();
+    moveMouse(title + by / 2);
+    moveMouse(title + by);
+    mouseUp();
+    return pollUntil([&] { return clientGeometry(window).topLeft() == before.topLeft() + by; });
 }
 
-void Session::MoveWindow(const WindowId &window, const QPoint &screen) const
+void Session::moveWindow(const WindowId &window, const QPoint &screen) const
 {
-    Tool(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), window, Point(screen.x()), Point(screen.y())});
+    tool(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), window, point(screen.x()), point(screen.y())});
 }
 
 } // namespace realx

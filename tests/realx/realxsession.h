@@ -19,10 +19,10 @@ namespace realx {
 using WindowId = QString;
 
 // Waits by polling: true once condition holds, false when timeoutMs pass first.
-bool PollUntil(const std::function<bool()> &condition, int timeoutMs = 10000);
+bool pollUntil(const std::function<bool()> &condition, int timeoutMs = 10000);
 
 // Runs an X client program against the display; its standard output, or an empty array when it fails.
-QByteArray RunTool(const QString &display, const QString &program, const QStringList &arguments);
+QByteArray runTool(const QString &display, const QString &program, const QStringList &arguments);
 
 class Session {
 public:
@@ -33,62 +33,62 @@ public:
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
-    // Starts Xvfb and, unless told otherwise, openbox; false (with Error() set) when either cannot start.
-    bool Start(WindowManager manager = WindowManager::Openbox);
+    // Starts Xvfb and, unless told otherwise, openbox; false (with error() set) when either cannot start.
+    bool start(WindowManager manager = WindowManager::Openbox);
     // Copies the game, the sounds and the given data file into a fresh program directory and starts the
     // game there, in place of any game started before; false when it shows no main window in time.
     bool StartGame(const QByteArray &dataFile);
 
-    QString Error() const { return error_; }
-    QString Display() const { return display_; }
-    QString ProgramDirectory() const { return programDir_ ? programDir_->path() : QString(); }
-    QString DataFilePath() const;
+    QString error() const { return error_; }
+    QString display() const { return display_; }
+    QString programDirectory() const { return programDir_ ? programDir_->path() : QString(); }
+    QString dataFilePath() const;
     // What the game wrote to its standard error, for a failure message.
-    QString GameOutput();
+    QString gameOutput();
 
     // The game's visible windows; the first of several is the one xdotool lists first.
-    QList<WindowId> GameWindows() const;
+    QList<WindowId> gameWindows() const;
     // Waits until a visible game window with exactly this title shows; empty when none does in time.
-    WindowId WaitForWindowTitled(const QString &title, int timeoutMs = 10000) const;
-    WindowId MainWindow() const { return mainWindow_; }
+    WindowId waitForWindowTitled(const QString &title, int timeoutMs = 10000) const;
+    WindowId mainWindow() const { return mainWindow_; }
 
     // The client area on the screen, frame excluded.
-    QRect ClientGeometry(const WindowId &window) const;
+    QRect clientGeometry(const WindowId &window) const;
     // _NET_FRAME_EXTENTS (left, top, right, bottom), or null margins when the window has none.
-    QMargins FrameExtents(const WindowId &window) const;
+    QMargins frameExtents(const WindowId &window) const;
     // Clicks the GAME menu's title in the main window's menu bar; true once its menu has opened.
-    bool OpenGameMenu() const;
+    bool openGameMenu() const;
     // Client width plus the frame's left and right.
-    int OuterWidth(const WindowId &window) const;
+    int outerWidth(const WindowId &window) const;
 
-    QImage Screenshot() const;
+    QImage screenshot() const;
     // The colour of one screen pixel, from a fresh screenshot.
-    QColor PixelAt(const QPoint &screen) const;
+    QColor pixelAt(const QPoint &screen) const;
 
-    void MoveMouse(const QPoint &screen) const;
+    void moveMouse(const QPoint &screen) const;
     // A press and a release at a screen point, the pointer moved there first.
-    void Click(const QPoint &screen) const;
-    void MouseDown() const;
-    void MouseUp() const;
+    void click(const QPoint &screen) const;
+    void mouseDown() const;
+    void mouseUp() const;
     // xdotool key names: Tab, Return, Escape, Left ...
-    void Key(const QString &keys) const;
+    void key(const QString &keys) const;
     // Asks the window manager to move the window's client area to a screen point.
-    void MoveWindow(const WindowId &window, const QPoint &screen) const;
+    void moveWindow(const WindowId &window, const QPoint &screen) const;
     // Drags the window by its title bar, as a player does, until its client area has moved by `by`.
-    bool DragByTitle(const WindowId &window, const QPoint &by) const;
+    bool dragByTitle(const WindowId &window, const QPoint &by) const;
 
     // Openbox draws every frame in this theme, whose borders are 4 px wider than the default's.
     static constexpr const char *WideBorderTheme = "TazmirWideBorder";
     static constexpr const char *DefaultTheme = "Clearlooks";
     // Switches openbox to a theme on the fly; true once the main window's frame has changed, or at once when
     // the theme is the one in use.
-    bool SetFrameTheme(const char *theme);
+    bool setFrameTheme(const char *theme);
 
 private:
-    QByteArray Tool(const QString &program, const QStringList &arguments) const;
-    bool Fail(const QString &why);
-    void Stop(std::unique_ptr<QProcess> &process);
-    bool WriteWindowManagerConfig(const char *theme) const;
+    QByteArray tool(const QString &program, const QStringList &arguments) const;
+    bool fail(const QString &why);
+    void stop(std::unique_ptr<QProcess> &process);
+    bool writeWindowManagerConfig(const char *theme) const;
 
     std::unique_ptr<QProcess> xvfb_;
     std::unique_ptr<QProcess> windowManager_;

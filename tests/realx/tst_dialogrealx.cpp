@@ -11,7 +11,7 @@
 
 #include <memory>
 
-using realx::PollUntil;
+using realx::pollUntil;
 using realx::Session;
 using realx::WindowId;
 
@@ -30,7 +30,7 @@ constexpr QRect HScroll1(Frame3.x() + 47, Frame3.y() + 14, 108, 20);
 const QString ClearTitle = QStringLiteral("全記録の消去");
 
 // The main window's status line on the screen, the menu bar above the client area left out.
-QRect StatusLineOn(const QRect &mainWindow)
+QRect statusLineOn(const QRect &mainWindow)
 {
     const QPoint client = mainWindow.topLeft() + QPoint(0, mainWindow.height() - ClientHeight);
     return QRect(client + QPoint(0, StatusLineGeometry.y()), QSize(mainWindow.width(), StatusLineGeometry.height()));
@@ -38,7 +38,7 @@ QRect StatusLineOn(const QRect &mainWindow)
 
 } // namespace
 
-class RealDialog : public QObject {
+class TestRealDialog : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -54,49 +54,49 @@ private slots:
 private:
     // Starts the game on the generated file and opens the dialog from GAME > Stage, as a player does; its
     // client area's place on the screen, or a null rectangle (the test failed) when it does not open.
-    QRect StartAndOpenDialog();
+    QRect startAndOpenDialog();
     // A screenshot once two in a row show the same: the last key's paints are done.
-    QImage SettledScreenshot() const;
+    QImage settledScreenshot() const;
     // Waits for a game window other than those listed; empty when none shows.
-    WindowId WaitForNewWindow(const QList<WindowId> &known) const;
-    QString Property(const WindowId &window, const char *name) const;
+    WindowId waitForNewWindow(const QList<WindowId> &known) const;
+    QString property(const WindowId &window, const char *name) const;
 
     std::unique_ptr<Session> x_;
     WindowId dialog_;
 };
 
-void RealDialog::initTestCase()
+void TestRealDialog::initTestCase()
 {
     x_ = std::make_unique<Session>();
-    QVERIFY2(x_->Start(), qPrintable(x_->Error()));
+    QVERIFY2(x_->start(), qPrintable(x_->error()));
 }
 
-QRect RealDialog::StartAndOpenDialog()
+QRect TestRealDialog::startAndOpenDialog()
 {
     dialog_.clear();
-    if (!x_->StartGame(e2e::GeneratedFile())) {
-        QTest::qFail(qPrintable(x_->Error()), __FILE__, __LINE__);
+    if (!x_->StartGame(e2e::generatedFile())) {
+        QTest::qFail(qPrintable(x_->error()), __FILE__, __LINE__);
         return {};
     }
-    const QList<WindowId> before = x_->GameWindows();
-    x_->Click(x_->ClientGeometry(x_->MainWindow()).topLeft() + GameMenuTitle);
-    if (!PollUntil([&] { return x_->GameWindows().size() == before.size() + 1; })) {
+    const QList<WindowId> before = x_->gameWindows();
+    x_->click(x_->clientGeometry(x_->mainWindow()).topLeft() + GameMenuTitle);
+    if (!pollUntil([&] { return x_->gameWindows().size() == before.size() + 1; })) {
         QTest::qFail("the GAME menu does not open", __FILE__, __LINE__);
         return {};
     }
     // Type, Level, then Stage.
     for (int i = 0; i < 3; ++i)
-        x_->Key(QStringLiteral("Down"));
-    x_->Key(QStringLiteral("Return"));
-    dialog_ = x_->WaitForWindowTitled(QStringLiteral("Game Select"));
+        x_->key(QStringLiteral("Down"));
+    x_->key(QStringLiteral("Return"));
+    dialog_ = x_->waitForWindowTitled(QStringLiteral("Game Select"));
     if (dialog_.isEmpty()) {
         QTest::qFail("the dialog does not open", __FILE__, __LINE__);
         return {};
     }
     QRect client;
-    const bool painted = PollUntil([&] {
-        client = x_->ClientGeometry(dialog_);
-        const QImage shot = x_->Screenshot();
+    const bool painted = pollUntil([&] {
+        client = x_->clientGeometry(dialog_);
+        const QImage shot = x_->screenshot();
         if (client.size() != QSize(390, 167) || shot.isNull())
             return false;
         // The form's ground beside the frames, and the progress picture black with unsolved stages.
@@ -104,8 +104,8 @@ QRect RealDialog::StartAndOpenDialog()
         return shot.pixel(client.topLeft() + QPoint(213, 3)) == ground
             && shot.pixel(client.topLeft() + QPoint(100, 80)) != ground;
     });
-    const bool focused = PollUntil([&] {
-        return realx::RunTool(x_->Display(), QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed()
+    const bool focused = pollUntil([&] {
+        return realx::runTool(x_->display(), QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed()
             == dialog_.toLatin1();
     });
     if (!painted || !focused) {
@@ -115,12 +115,12 @@ QRect RealDialog::StartAndOpenDialog()
     return client;
 }
 
-QImage RealDialog::SettledScreenshot() const
+QImage TestRealDialog::settledScreenshot() const
 {
-    QImage last = x_->Screenshot();
+    QImage last = x_->screenshot();
     QImage settled;
-    PollUntil([&] {
-        const QImage next = x_->Screenshot();
+    pollUntil([&] {
+        const QImage next = x_->screenshot();
         const bool same = !next.isNull() && next == last;
         last = next;
         if (same)
@@ -130,11 +130,11 @@ QImage RealDialog::SettledScreenshot() const
     return settled;
 }
 
-WindowId RealDialog::WaitForNewWindow(const QList<WindowId> &known) const
+WindowId TestRealDialog::waitForNewWindow(const QList<WindowId> &known) const
 {
     WindowId found;
-    PollUntil([&] {
-        for (const WindowId &window : x_->GameWindows())
+    pollUntil([&] {
+        for (const WindowId &window : x_->gameWindows())
             if (!known.contains(window)) {
                 found = window;
                 return true;
@@ -144,13 +144,13 @@ WindowId RealDialog::WaitForNewWindow(const QList<WindowId> &known) const
     return found;
 }
 
-QString RealDialog::Property(const WindowId &window, const char *name) const
+QString TestRealDialog::property(const WindowId &window, const char *name) const
 {
-    return QString::fromUtf8(realx::RunTool(x_->Display(), QStringLiteral("xprop"),
+    return QString::fromUtf8(realx::runTool(x_->display(), QStringLiteral("xprop"),
                                             {QStringLiteral("-id"), window, QLatin1String(name)}));
 }
 
-void RealDialog::controlsLieInsideTheirFrameLines_data()
+void TestRealDialog::controlsLieInsideTheirFrameLines_data()
 {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QRect>("control");
@@ -164,23 +164,23 @@ void RealDialog::controlsLieInsideTheirFrameLines_data()
 }
 
 // By the pixels on the screen: the frame's four lines, and the control strictly inside them.
-void RealDialog::controlsLieInsideTheirFrameLines()
+void TestRealDialog::controlsLieInsideTheirFrameLines()
 {
     QFETCH(const QRect, frame);
     QFETCH(const QRect, control);
-    const QRect client = StartAndOpenDialog();
+    const QRect client = startAndOpenDialog();
     if (client.isNull())
         return;
-    const QImage shot = SettledScreenshot();
+    const QImage shot = settledScreenshot();
     QVERIFY(!shot.isNull());
     const QString why =
-        WhyNotInsideFrameLines(shot, frame.translated(client.topLeft()), control.translated(client.topLeft()));
+        whyNotInsideFrameLines(shot, frame.translated(client.topLeft()), control.translated(client.topLeft()));
     QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 // Which control Tab has reached, read by what a key does there: an arrow key changes only the frame that
 // holds the focus, Space on "OK" closes the dialog and on "CLEAR" asks to erase the records.
-void RealDialog::tabOrder_data()
+void TestRealDialog::tabOrder_data()
 {
     QTest::addColumn<int>("tabs");
     QTest::addColumn<QString>("key");
@@ -195,66 +195,66 @@ void RealDialog::tabOrder_data()
     QTest::newRow("5 Tabs: round to the Type buttons") << 5 << "Down" << Frame1 << "";
 }
 
-void RealDialog::tabOrder()
+void TestRealDialog::tabOrder()
 {
     QFETCH(const int, tabs);
     QFETCH(const QString, key);
     QFETCH(const QRect, changes);
     QFETCH(const QString, then);
 
-    const QRect client = StartAndOpenDialog();
+    const QRect client = startAndOpenDialog();
     if (client.isNull())
         return;
     // Away from the controls, so that no hover changes what the screen shows.
-    x_->MoveMouse(client.topLeft() + QPoint(100, 80));
+    x_->moveMouse(client.topLeft() + QPoint(100, 80));
     for (int i = 0; i < tabs; ++i)
-        x_->Key(QStringLiteral("Tab"));
-    const QImage before = SettledScreenshot();
+        x_->key(QStringLiteral("Tab"));
+    const QImage before = settledScreenshot();
     QVERIFY(!before.isNull());
-    const QList<WindowId> windows = x_->GameWindows();
-    x_->Key(key);
+    const QList<WindowId> windows = x_->gameWindows();
+    x_->key(key);
 
     if (then == QLatin1String("closed")) {
-        QVERIFY2(PollUntil([&] { return !x_->GameWindows().contains(dialog_); }), "the dialog stays open");
+        QVERIFY2(pollUntil([&] { return !x_->gameWindows().contains(dialog_); }), "the dialog stays open");
         return;
     }
     if (!then.isEmpty()) {
-        const WindowId box = WaitForNewWindow(windows);
+        const WindowId box = waitForNewWindow(windows);
         QVERIFY2(!box.isEmpty(), "no box opens");
-        QCOMPARE(QString::fromUtf8(realx::RunTool(x_->Display(), QStringLiteral("xdotool"),
+        QCOMPARE(QString::fromUtf8(realx::runTool(x_->display(), QStringLiteral("xdotool"),
                                                   {QStringLiteral("getwindowname"), box}))
                      .trimmed(),
                  then);
-        x_->MoveMouse(x_->ClientGeometry(box).center());
-        x_->Key(QStringLiteral("Escape"));
+        x_->moveMouse(x_->clientGeometry(box).center());
+        x_->key(QStringLiteral("Escape"));
         return;
     }
     const auto area = [&](const QImage &shot, const QRect &frame) { return shot.copy(frame.translated(client.topLeft())); };
     QImage after;
-    QVERIFY2(PollUntil([&] {
-                 after = x_->Screenshot();
+    QVERIFY2(pollUntil([&] {
+                 after = x_->screenshot();
                  return !after.isNull() && area(after, changes) != area(before, changes);
              }),
              "the key changes nothing in the frame that should hold the focus");
-    after = SettledScreenshot();
+    after = settledScreenshot();
     for (const QRect &frame : {Frame1, Frame2, Frame3})
         if (frame != changes)
             QVERIFY2(area(after, frame) == area(before, frame), "the key changed another frame as well");
-    QCOMPARE(x_->GameWindows(), windows);
+    QCOMPARE(x_->gameWindows(), windows);
 }
 
 // No icon of its own (the main window has one) and, of the title bar's boxes, at most the close box.
-void RealDialog::titleBarOnlyAndNoIcon()
+void TestRealDialog::titleBarOnlyAndNoIcon()
 {
-    if (StartAndOpenDialog().isNull())
+    if (startAndOpenDialog().isNull())
         return;
-    QVERIFY2(Property(x_->MainWindow(), "_NET_WM_ICON").contains(QLatin1String("Icon (32 x 32)")),
+    QVERIFY2(property(x_->mainWindow(), "_NET_WM_ICON").contains(QLatin1String("Icon (32 x 32)")),
              "the main window shows no icon either");
-    const QString icon = Property(dialog_, "_NET_WM_ICON");
+    const QString icon = property(dialog_, "_NET_WM_ICON");
     QVERIFY2(icon.contains(QLatin1String("not found")), qPrintable(icon.left(200)));
 
-    QVERIFY(x_->FrameExtents(dialog_).top() > x_->FrameExtents(dialog_).bottom());
-    const QString actions = Property(dialog_, "_NET_WM_ALLOWED_ACTIONS");
+    QVERIFY(x_->frameExtents(dialog_).top() > x_->frameExtents(dialog_).bottom());
+    const QString actions = property(dialog_, "_NET_WM_ALLOWED_ACTIONS");
     QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE")), qPrintable(actions));
     for (const char *action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
                                "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
@@ -263,28 +263,28 @@ void RealDialog::titleBarOnlyAndNoIcon()
 
 // Openbox still draws a close box at the right end of the title bar. A click on it hides the dialog and
 // starts the stage chosen in it, as "OK" does: the status line shows the new stage.
-void RealDialog::closeBoxActsLikeOk()
+void TestRealDialog::closeBoxActsLikeOk()
 {
-    const QRect client = StartAndOpenDialog();
+    const QRect client = startAndOpenDialog();
     if (client.isNull())
         return;
-    const QRect statusLine = StatusLineOn(x_->ClientGeometry(x_->MainWindow()));
-    const QImage before = SettledScreenshot();
+    const QRect statusLine = statusLineOn(x_->clientGeometry(x_->mainWindow()));
+    const QImage before = settledScreenshot();
     for (int i = 0; i < 3; ++i)
-        x_->Key(QStringLiteral("Tab"));
-    x_->Key(QStringLiteral("Right"));
-    QVERIFY2(PollUntil([&] { return x_->Screenshot().copy(Label2.translated(client.topLeft()))
+        x_->key(QStringLiteral("Tab"));
+    x_->key(QStringLiteral("Right"));
+    QVERIFY2(pollUntil([&] { return x_->screenshot().copy(Label2.translated(client.topLeft()))
                                  != before.copy(Label2.translated(client.topLeft())); }),
              "the stage does not move on");
 
-    const QMargins frame = x_->FrameExtents(dialog_);
-    x_->Click(QPoint(client.right() + frame.right() - 9, client.top() - frame.top() / 2));
-    QVERIFY2(PollUntil([&] { return !x_->GameWindows().contains(dialog_); }), "the dialog stays open");
-    QVERIFY2(PollUntil([&] { return x_->Screenshot().copy(statusLine) != before.copy(statusLine); }),
+    const QMargins frame = x_->frameExtents(dialog_);
+    x_->click(QPoint(client.right() + frame.right() - 9, client.top() - frame.top() / 2));
+    QVERIFY2(pollUntil([&] { return !x_->gameWindows().contains(dialog_); }), "the dialog stays open");
+    QVERIFY2(pollUntil([&] { return x_->screenshot().copy(statusLine) != before.copy(statusLine); }),
              "the status line still shows the old stage");
 }
 
-void RealDialog::oneClickWhileTheFileFails_data()
+void TestRealDialog::oneClickWhileTheFileFails_data()
 {
     QTest::addColumn<QPoint>("where"); // in the dialog's client area
     QTest::newRow("right arrow, one step") << QPoint(HScroll1.right() - 5, HScroll1.center().y());
@@ -294,43 +294,43 @@ void RealDialog::oneClickWhileTheFileFails_data()
 // With the data file removed after start-up, the change handler's file read fails and the main window warns
 // while the button is still down. The player lets go, reads the box for a while and closes it: the stage
 // number is the one the same click shows in a game whose file is there, and the warning came once.
-void RealDialog::oneClickWhileTheFileFails()
+void TestRealDialog::oneClickWhileTheFileFails()
 {
     QFETCH(const QPoint, where);
 
-    QRect client = StartAndOpenDialog();
+    QRect client = startAndOpenDialog();
     if (client.isNull())
         return;
     const QRect label = Label2.translated(client.topLeft());
-    const QImage atFirst = SettledScreenshot().copy(label);
-    x_->Click(client.topLeft() + where);
-    QVERIFY(PollUntil([&] { return x_->Screenshot().copy(label) != atFirst; }));
-    const QImage expected = SettledScreenshot().copy(label);
+    const QImage atFirst = settledScreenshot().copy(label);
+    x_->click(client.topLeft() + where);
+    QVERIFY(pollUntil([&] { return x_->screenshot().copy(label) != atFirst; }));
+    const QImage expected = settledScreenshot().copy(label);
 
-    client = StartAndOpenDialog();
+    client = startAndOpenDialog();
     if (client.isNull())
         return;
     QCOMPARE(client.topLeft(), label.topLeft() - Label2.topLeft());
-    QVERIFY(QFile::remove(x_->DataFilePath()));
-    const QList<WindowId> windows = x_->GameWindows();
-    x_->MoveMouse(client.topLeft() + where);
-    x_->MouseDown();
-    const WindowId warning = WaitForNewWindow(windows);
-    x_->MouseUp();
+    QVERIFY(QFile::remove(x_->dataFilePath()));
+    const QList<WindowId> windows = x_->gameWindows();
+    x_->moveMouse(client.topLeft() + where);
+    x_->mouseDown();
+    const WindowId warning = waitForNewWindow(windows);
+    x_->mouseUp();
     QVERIFY2(!warning.isEmpty(), "no warning that the file cannot be read");
     // Longer than a held arrow waits before it repeats: a bar that still thinks itself pressed steps on
     // meanwhile, and warns again once this box is closed.
-    QVERIFY2(!PollUntil([&] { return x_->GameWindows().size() > windows.size() + 1; }, 1500),
+    QVERIFY2(!pollUntil([&] { return x_->gameWindows().size() > windows.size() + 1; }, 1500),
              "a second warning opens");
-    x_->MoveMouse(x_->ClientGeometry(warning).center());
-    x_->Key(QStringLiteral("Return"));
-    QVERIFY2(PollUntil([&] { return !x_->GameWindows().contains(warning); }), "the warning stays");
-    QVERIFY2(PollUntil([&] { return x_->Screenshot().copy(label) == expected; }),
+    x_->moveMouse(x_->clientGeometry(warning).center());
+    x_->key(QStringLiteral("Return"));
+    QVERIFY2(pollUntil([&] { return !x_->gameWindows().contains(warning); }), "the warning stays");
+    QVERIFY2(pollUntil([&] { return x_->screenshot().copy(label) == expected; }),
              "the stage number is not the one of a single click");
-    QVERIFY(SettledScreenshot().copy(label) == expected);
-    QCOMPARE(x_->GameWindows(), windows);
+    QVERIFY(settledScreenshot().copy(label) == expected);
+    QCOMPARE(x_->gameWindows(), windows);
 }
 
-std::unique_ptr<QObject> MakeRealDialog() { return std::make_unique<RealDialog>(); }
+std::unique_ptr<QObject> makeRealDialog() { return std::make_unique<TestRealDialog>(); }
 
 #include "tst_dialogrealx.moc"

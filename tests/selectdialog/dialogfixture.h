@@ -28,9 +28,9 @@ inline char *toString(const StageId &stage)
     return QTest::toString(QStringLiteral("(%1, %2, %3)").arg(stage.GT).arg(stage.GL).arg(stage.GS));
 }
 
-inline StageId StageOf(const puzzle::Selection &selection) { return {selection.GT, selection.GL, selection.GS}; }
+inline StageId stageOf(const puzzle::Selection &selection) { return {selection.GT, selection.GL, selection.GS}; }
 
-inline int RecordOf(const StageId &stage) { return puzzle::RecordNumber(stage.GT, stage.GL, stage.GS); }
+inline int recordOf(const StageId &stage) { return puzzle::recordNumber(stage.GT, stage.GL, stage.GS); }
 
 class FakeForm1 final : public Form1Services {
 public:
@@ -54,14 +54,14 @@ public:
         checks.append({GT, GL, GS});
         if (onCheck)
             onCheck();
-        const auto flag = flags.find(puzzle::RecordNumber(GT, GL, GS));
+        const auto flag = flags.find(puzzle::recordNumber(GT, GL, GS));
         return flag == flags.end() ? 0 : flag->second;
     }
 
     bool WriteDataFalse(std::int16_t GT, std::int16_t GL, std::int16_t GS) override
     {
         clears.append({GT, GL, GS});
-        const int record = puzzle::RecordNumber(GT, GL, GS);
+        const int record = puzzle::recordNumber(GT, GL, GS);
         if (record == failingClear)
             return false;
         flags.erase(record);
@@ -75,25 +75,25 @@ struct DialogFixture {
     FakeForm1 form1;
     Form2 dialog{selection, form1, &mainWindow};
 
-    Form2TestAccess Access() { return Form2TestAccess(dialog); }
+    Form2TestAccess access() { return Form2TestAccess(dialog); }
 
     template <typename Control>
-    Control *Find(const QString &name)
+    Control *find(const QString &name)
     {
         return dialog.findChild<Control *>(name);
     }
 
     // The dialog's controls written as the main window writes them at a stage start.
-    void StartAt(const StageId &stage)
+    void startAt(const StageId &stage)
     {
         selection = {std::int16_t(stage.GT), std::int16_t(stage.GL), std::int16_t(stage.GS)};
-        dialog.MirrorSelection();
+        dialog.mirrorSelection();
         form1.checks.clear();
     }
 
-    QColor Label2BackColor()
+    QColor label2BackColor()
     {
-        const QLabel *label = Access().Label2;
+        const QLabel *label = access().Label2;
         return label->palette().color(label->backgroundRole());
     }
 };

@@ -94,14 +94,14 @@ void TestForm2Design::controls()
     QFETCH(int, pixelSize);
 
     DialogFixture f;
-    const QWidget *control = f.Find<QWidget>(name);
+    const QWidget *control = f.find<QWidget>(name);
     QVERIFY(control);
-    const QWidget *expectedContainer = container.isEmpty() ? &f.dialog : f.Find<QWidget>(container);
+    const QWidget *expectedContainer = container.isEmpty() ? &f.dialog : f.find<QWidget>(container);
     QCOMPARE(control->parentWidget(), expectedContainer);
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(control->property("text").toString(), caption);
 
-    const QFont expected = JapaneseFont(JapaneseFace(face), pixelSize);
+    const QFont expected = japaneseFont(JapaneseFace(face), pixelSize);
     QCOMPARE(control->font().families(), expected.families());
     QCOMPARE(control->font().pixelSize(), pixelSize);
 }
@@ -126,13 +126,13 @@ void TestForm2Design::controlsLieInsideTheirFrameLines()
     QFETCH(QString, frame);
 
     DialogFixture f;
-    f.StartAt({0, 0, 1});
+    f.startAt({0, 0, 1});
     const QImage shown = f.dialog.grab().toImage();
-    const QWidget *frameControl = f.Find<QWidget>(frame);
-    const QWidget *control = f.Find<QWidget>(name);
+    const QWidget *frameControl = f.find<QWidget>(frame);
+    const QWidget *control = f.find<QWidget>(name);
     QVERIFY(frameControl && control);
 
-    const QString why = WhyNotInsideFrameLines(shown, frameControl->geometry(),
+    const QString why = whyNotInsideFrameLines(shown, frameControl->geometry(),
                                                control->geometry().translated(frameControl->pos()));
     QVERIFY2(why.isEmpty(), qPrintable(why));
 }
@@ -167,7 +167,7 @@ void TestForm2Design::tabOrder()
     QFETCH(QString, focused);
 
     DialogFixture f;
-    f.StartAt(stage);
+    f.startAt(stage);
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
     for (int i = 0; i < tabs; ++i)
@@ -201,56 +201,56 @@ void TestForm2Design::scrollBarKeys()
 
     DialogFixture f;
     const StageId selected{0, 1, to};
-    f.form1.flags[RecordOf(selected)] = -1;
-    f.StartAt({0, 1, from});
-    f.Access().Label2->setText(QString::number(from));
-    f.Access().SetLabel2BackColor(Black);
+    f.form1.flags[recordOf(selected)] = -1;
+    f.startAt({0, 1, from});
+    f.access().Label2->setText(QString::number(from));
+    f.access().setLabel2BackColor(Black);
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.Access().HScroll1);
+    QCOMPARE(QApplication::focusWidget(), f.access().HScroll1);
 
-    QTest::keyClick(f.Access().HScroll1, Qt::Key(key));
+    QTest::keyClick(f.access().HScroll1, Qt::Key(key));
 
-    QCOMPARE(f.Access().HScroll1->value(), to);
+    QCOMPARE(f.access().HScroll1->value(), to);
     QCOMPARE(f.selection.GS, to);
-    QCOMPARE(f.Access().Label2->text(), QString::number(to));
+    QCOMPARE(f.access().Label2->text(), QString::number(to));
     if (to == from) {
         QVERIFY(f.form1.checks.isEmpty());
-        QCOMPARE(f.Label2BackColor(), QBColor(Black));
+        QCOMPARE(f.label2BackColor(), QBColor(Black));
     } else {
         QCOMPARE(f.form1.checks, QList<StageId>{selected});
-        QCOMPARE(f.Label2BackColor(), QBColor(LightBlue));
+        QCOMPARE(f.label2BackColor(), QBColor(LightBlue));
     }
 }
 
 void TestForm2Design::optionArraysAreTheDesignedButtons()
 {
     DialogFixture f;
-    for (std::size_t i = 0; i < f.Access().Option1.size(); ++i)
-        QCOMPARE(f.Access().Option1[i], f.Find<QRadioButton>(QStringLiteral("Option1_%1").arg(i)));
-    for (std::size_t i = 0; i < f.Access().Option2.size(); ++i)
-        QCOMPARE(f.Access().Option2[i], f.Find<QRadioButton>(QStringLiteral("Option2_%1").arg(i)));
-    for (QRadioButton *button : f.Access().Option1)
+    for (std::size_t i = 0; i < f.access().Option1.size(); ++i)
+        QCOMPARE(f.access().Option1[i], f.find<QRadioButton>(QStringLiteral("Option1_%1").arg(i)));
+    for (std::size_t i = 0; i < f.access().Option2.size(); ++i)
+        QCOMPARE(f.access().Option2[i], f.find<QRadioButton>(QStringLiteral("Option2_%1").arg(i)));
+    for (QRadioButton *button : f.access().Option1)
         QVERIFY(!button->isChecked());
-    for (QRadioButton *button : f.Access().Option2)
+    for (QRadioButton *button : f.access().Option2)
         QVERIFY(!button->isChecked());
 }
 
 void TestForm2Design::optionButtonsExcludeOnlyWithinTheirFrame()
 {
     DialogFixture f;
-    f.Access().Option2[2]->setChecked(true);
-    f.Access().Option1[0]->setChecked(true);
-    f.Access().Option1[1]->setChecked(true);
-    QVERIFY(!f.Access().Option1[0]->isChecked());
-    QVERIFY(f.Access().Option1[1]->isChecked());
-    QVERIFY(f.Access().Option2[2]->isChecked());
+    f.access().Option2[2]->setChecked(true);
+    f.access().Option1[0]->setChecked(true);
+    f.access().Option1[1]->setChecked(true);
+    QVERIFY(!f.access().Option1[0]->isChecked());
+    QVERIFY(f.access().Option1[1]->isChecked());
+    QVERIFY(f.access().Option2[2]->isChecked());
 
-    f.Access().Option2[0]->setChecked(true);
-    QVERIFY(!f.Access().Option2[2]->isChecked());
-    QVERIFY(f.Access().Option1[1]->isChecked());
+    f.access().Option2[0]->setChecked(true);
+    QVERIFY(!f.access().Option2[2]->isChecked());
+    QVERIFY(f.access().Option1[1]->isChecked());
 }
 
 // The progress grid is drawn from (0, 0) inside the 2-pixel border: a fill of the whole 200 x 150 area
@@ -258,11 +258,11 @@ void TestForm2Design::optionButtonsExcludeOnlyWithinTheirFrame()
 void TestForm2Design::drawingAreaLiesInsideTheBorder()
 {
     DialogFixture f;
-    QCOMPARE(f.Access().Picture1->geometry(), QRect(6, 8, 204, 154));
-    QCOMPARE(f.Access().Picture1->DrawingArea().size(), QSize(200, 150));
+    QCOMPARE(f.access().Picture1->geometry(), QRect(6, 8, 204, 154));
+    QCOMPARE(f.access().Picture1->drawingArea().size(), QSize(200, 150));
 
     const QColor marker(255, 0, 255);
-    f.Access().Picture1->FillBox(QPoint(0, 0), QPoint(199, 149), marker);
+    f.access().Picture1->fillBox(QPoint(0, 0), QPoint(199, 149), marker);
     const QImage shown = f.dialog.grab().toImage();
     const auto at = [](QPoint p) { return QStringLiteral("at %1, %2").arg(p.x()).arg(p.y()).toLatin1(); };
     for (const QPoint inside : {QPoint(8, 10), QPoint(207, 10), QPoint(8, 159), QPoint(207, 159)})
@@ -274,8 +274,8 @@ void TestForm2Design::drawingAreaLiesInsideTheBorder()
 void TestForm2Design::photographIsHeldNotShown()
 {
     DialogFixture f;
-    QCOMPARE(f.Access().Image1.size(), QSize(179, 133));
-    QVERIFY(f.Access().Picture1->Picture().isNull());
+    QCOMPARE(f.access().Image1.size(), QSize(179, 133));
+    QVERIFY(f.access().Picture1->picture().isNull());
     for (const QWidget *control : f.dialog.findChildren<QWidget *>())
         QVERIFY2(f.dialog.rect().contains(control->geometry().translated(control->parentWidget()->mapTo(&f.dialog, QPoint()))),
                  qPrintable(control->objectName()));
@@ -284,8 +284,8 @@ void TestForm2Design::photographIsHeldNotShown()
 void TestForm2Design::scrollBarSpansTheStages()
 {
     DialogFixture f;
-    const QScrollBar *bar = f.Access().HScroll1;
-    QCOMPARE(bar->parentWidget(), f.Find<QWidget>("Frame3"));
+    const QScrollBar *bar = f.access().HScroll1;
+    QCOMPARE(bar->parentWidget(), f.find<QWidget>("Frame3"));
     QCOMPARE(bar->geometry(), QRect(47, 14, 108, 20));
     QCOMPARE(bar->orientation(), Qt::Horizontal);
     QCOMPARE(bar->minimum(), 1);
@@ -298,13 +298,13 @@ void TestForm2Design::scrollBarSpansTheStages()
 void TestForm2Design::stageLabelLook()
 {
     DialogFixture f;
-    QLabel *label = f.Access().Label2;
+    QLabel *label = f.access().Label2;
     QCOMPARE(label->alignment(), Qt::AlignCenter);
     QCOMPARE(label->palette().color(label->foregroundRole()), QColor(Qt::white));
     QCOMPARE(label->frameWidth(), 1);
 
     for (const int colour : {LightBlue, LightRed}) {
-        f.Access().SetLabel2BackColor(colour);
+        f.access().setLabel2BackColor(colour);
         const QImage shown = label->grab().toImage();
         QCOMPARE(shown.pixelColor(1, 1), QBColor(colour));
         QCOMPARE(shown.pixelColor(label->width() - 2, label->height() - 2), QBColor(colour));
@@ -325,7 +325,7 @@ void TestForm2Design::enterPressesNoButton()
 {
     QFETCH(QString, focused);
     DialogFixture f;
-    auto *button = f.Find<QPushButton>(focused);
+    auto *button = f.find<QPushButton>(focused);
     QVERIFY(button);
     QVERIFY(!button->isDefault());
     QVERIFY(!button->autoDefault());

@@ -15,7 +15,7 @@
 
 namespace {
 
-QRect ScrollBarPart(const QScrollBar *bar, QStyle::SubControl part)
+QRect scrollBarPart(const QScrollBar *bar, QStyle::SubControl part)
 {
     QStyleOptionSlider option;
     option.initFrom(bar);
@@ -33,14 +33,14 @@ QRect ScrollBarPart(const QScrollBar *bar, QStyle::SubControl part)
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
-QRadioButton *OptionButton(Form2 &dialog, const QString &group, int index)
+QRadioButton *optionButton(Form2 &dialog, const QString &group, int index)
 {
     const Form2TestAccess controls(dialog);
     return group == QLatin1String("type") ? controls.Option1[index] : controls.Option2[index];
 }
 
 // Every stage in record order 1..300, worked out from the record number.
-QList<StageId> StagesInRecordOrder(int count)
+QList<StageId> stagesInRecordOrder(int count)
 {
     QList<StageId> stages;
     for (int n = 1; n <= count; ++n)
@@ -99,19 +99,19 @@ void TestForm2Handlers::optionClick()
     QFETCH(int, colour);
 
     DialogFixture f;
-    f.form1.flags[RecordOf(selected)] = std::int16_t(storedFlag);
-    f.StartAt(start);
-    f.Access().SetLabel2BackColor(Black);
+    f.form1.flags[recordOf(selected)] = std::int16_t(storedFlag);
+    f.startAt(start);
+    f.access().setLabel2BackColor(Black);
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
 
-    QRadioButton *button = OptionButton(f.dialog, group, index);
+    QRadioButton *button = optionButton(f.dialog, group, index);
     QTest::mouseClick(button, Qt::LeftButton);
 
     QVERIFY(button->isChecked());
-    QCOMPARE(StageOf(f.selection), selected);
+    QCOMPARE(stageOf(f.selection), selected);
     QCOMPARE(f.form1.checks, QList<StageId>{selected});
-    QCOMPARE(f.Label2BackColor(), QBColor(colour));
+    QCOMPARE(f.label2BackColor(), QBColor(colour));
     QCOMPARE(f.form1.startGames, 0);
 }
 
@@ -130,19 +130,19 @@ void TestForm2Handlers::clickOnSelectedOptionReadsNothing()
 
     DialogFixture f;
     const StageId stage{1, 2, 9};
-    f.StartAt(stage);
-    f.Access().SetLabel2BackColor(Black);
+    f.startAt(stage);
+    f.access().setLabel2BackColor(Black);
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
 
-    QRadioButton *button = OptionButton(f.dialog, group, index);
+    QRadioButton *button = optionButton(f.dialog, group, index);
     QVERIFY(button->isChecked());
     QTest::mouseClick(button, Qt::LeftButton);
 
     QVERIFY(button->isChecked());
-    QCOMPARE(StageOf(f.selection), stage);
+    QCOMPARE(stageOf(f.selection), stage);
     QVERIFY(f.form1.checks.isEmpty());
-    QCOMPARE(f.Label2BackColor(), QBColor(Black));
+    QCOMPARE(f.label2BackColor(), QBColor(Black));
 }
 
 // The main window writes the selection first and then selects the button: the handler must find
@@ -168,22 +168,22 @@ void TestForm2Handlers::optionSelectedFromCode()
     QFETCH(int, fileReads);
 
     DialogFixture f;
-    f.StartAt({0, 0, 1});
+    f.startAt({0, 0, 1});
     const bool type = group == QLatin1String("type");
     const int index = type ? selected.GT : selected.GL;
     if (selectionWrittenFirst) {
         (type ? f.selection.GT : f.selection.GL) = std::int16_t(index);
         if (type)
-            f.dialog.SelectType(index);
+            f.dialog.selectType(index);
         else
-            f.dialog.SelectLevel(index);
+            f.dialog.selectLevel(index);
     } else {
-        OptionButton(f.dialog, group, index)->setChecked(true);
+        optionButton(f.dialog, group, index)->setChecked(true);
     }
 
-    QVERIFY(OptionButton(f.dialog, group, index)->isChecked());
-    QVERIFY(!OptionButton(f.dialog, group, 0)->isChecked());
-    QCOMPARE(StageOf(f.selection), selected);
+    QVERIFY(optionButton(f.dialog, group, index)->isChecked());
+    QVERIFY(!optionButton(f.dialog, group, 0)->isChecked());
+    QCOMPARE(stageOf(f.selection), selected);
     QCOMPARE(f.form1.checks.size(), fileReads);
     if (fileReads > 0)
         QCOMPARE(f.form1.checks.first(), selected);
@@ -214,22 +214,22 @@ void TestForm2Handlers::selectionMirrored()
     QFETCH(int, colour);
 
     DialogFixture f;
-    f.form1.flags[RecordOf(selected)] = std::int16_t(storedFlag);
-    f.StartAt(shown);
-    const Form2TestAccess controls = f.Access();
+    f.form1.flags[recordOf(selected)] = std::int16_t(storedFlag);
+    f.startAt(shown);
+    const Form2TestAccess controls = f.access();
     controls.Label2->clear();
-    controls.SetLabel2BackColor(Black);
+    controls.setLabel2BackColor(Black);
     f.selection = {std::int16_t(selected.GT), std::int16_t(selected.GL), std::int16_t(selected.GS)};
 
-    f.dialog.MirrorSelection();
+    f.dialog.mirrorSelection();
 
     QVERIFY(controls.Option1[selected.GT]->isChecked());
     QVERIFY(controls.Option2[selected.GL]->isChecked());
     QCOMPARE(controls.HScroll1->value(), selected.GS);
     QCOMPARE(controls.Label2->text(), QString::number(selected.GS));
-    QCOMPARE(f.Label2BackColor(), QBColor(colour));
+    QCOMPARE(f.label2BackColor(), QBColor(colour));
     QCOMPARE(f.form1.checks, QList<StageId>(fileReads, selected));
-    QCOMPARE(StageOf(f.selection), selected);
+    QCOMPARE(stageOf(f.selection), selected);
     QCOMPARE(f.form1.startGames, 0);
 }
 
@@ -255,49 +255,49 @@ void TestForm2Handlers::scrollBar()
 
     DialogFixture f;
     const StageId selected{1, 1, stage};
-    f.form1.flags[RecordOf(selected)] = std::int16_t(storedFlag);
-    f.StartAt({1, 1, 1});
+    f.form1.flags[recordOf(selected)] = std::int16_t(storedFlag);
+    f.startAt({1, 1, 1});
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
 
-    QScrollBar *bar = f.Access().HScroll1;
+    QScrollBar *bar = f.access().HScroll1;
     if (how == QLatin1String("arrow"))
-        QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
     else if (how == QLatin1String("track"))
-        QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPart(bar, QStyle::SC_ScrollBarAddPage).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPart(bar, QStyle::SC_ScrollBarAddPage).center());
     else
         bar->setValue(stage);
 
     QCOMPARE(bar->value(), stage);
-    QCOMPARE(f.Access().Label2->text(), QString::number(stage));
-    QCOMPARE(StageOf(f.selection), selected);
+    QCOMPARE(f.access().Label2->text(), QString::number(stage));
+    QCOMPARE(stageOf(f.selection), selected);
     QCOMPARE(f.form1.checks, QList<StageId>{selected});
-    QCOMPARE(f.Label2BackColor(), QBColor(colour));
+    QCOMPARE(f.label2BackColor(), QBColor(colour));
 }
 
 void TestForm2Handlers::draggedThumbCountsOnlyWhenLetGo()
 {
     DialogFixture f;
-    f.StartAt({0, 1, 1});
-    f.Access().Label2->setText(QStringLiteral("1"));
+    f.startAt({0, 1, 1});
+    f.access().Label2->setText(QStringLiteral("1"));
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
 
-    QScrollBar *bar = f.Access().HScroll1;
-    const QPoint grip = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    QScrollBar *bar = f.access().HScroll1;
+    const QPoint grip = scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
     const QPoint further = grip + QPoint(40, 0);
     QTest::mousePress(bar, Qt::LeftButton, {}, grip);
     QTest::mouseMove(bar, further);
     QVERIFY(bar->sliderPosition() > 1);
     QCOMPARE(f.selection.GS, 1);
-    QCOMPARE(f.Access().Label2->text(), QStringLiteral("1"));
+    QCOMPARE(f.access().Label2->text(), QStringLiteral("1"));
     QVERIFY(f.form1.checks.isEmpty());
 
     QTest::mouseRelease(bar, Qt::LeftButton, {}, further);
     const int stage = bar->value();
     QVERIFY(stage > 1);
     QCOMPARE(f.selection.GS, stage);
-    QCOMPARE(f.Access().Label2->text(), QString::number(stage));
+    QCOMPARE(f.access().Label2->text(), QString::number(stage));
     QCOMPARE(f.form1.checks, (QList<StageId>{{0, 1, stage}}));
 }
 
@@ -318,12 +318,12 @@ void TestForm2Handlers::clickWhileTheFileFails()
     QFETCH(int, stage);
 
     DialogFixture f;
-    f.StartAt({0, 0, 1});
+    f.startAt({0, 0, 1});
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
 
-    QScrollBar *bar = f.Access().HScroll1;
-    const QPoint where = ScrollBarPart(bar, QStyle::SubControl(part)).center();
+    QScrollBar *bar = f.access().HScroll1;
+    const QPoint where = scrollBarPart(bar, QStyle::SubControl(part)).center();
     int warnings = 0;
     f.form1.onCheck = [&] {
         ++warnings;
@@ -341,7 +341,7 @@ void TestForm2Handlers::clickWhileTheFileFails()
     QCOMPARE(warnings, 1);
     QCOMPARE(bar->value(), stage);
     QCOMPARE(f.selection.GS, stage);
-    QCOMPARE(f.Access().Label2->text(), QString::number(stage));
+    QCOMPARE(f.access().Label2->text(), QString::number(stage));
     QCOMPARE(f.form1.checks, (QList<StageId>{{0, 0, stage}}));
 }
 
@@ -360,18 +360,18 @@ void TestForm2Handlers::leaving()
 
     DialogFixture f;
     const StageId stage{1, 2, 17};
-    f.StartAt(stage);
+    f.startAt(stage);
     bool shownAtStart = true;
     StageId selectedAtStart;
     f.form1.onStartGame = [&] {
         shownAtStart = f.dialog.isVisible();
-        selectedAtStart = StageOf(f.selection);
+        selectedAtStart = stageOf(f.selection);
     };
 
     bool stillShown = false;
     QTimer::singleShot(0, &f.dialog, [&] {
         if (way == QLatin1String("ok"))
-            QTest::mouseClick(f.Find<QPushButton>("Command1"), Qt::LeftButton);
+            QTest::mouseClick(f.find<QPushButton>("Command1"), Qt::LeftButton);
         else if (way == QLatin1String("escape"))
             QTest::keyClick(&f.dialog, Qt::Key_Escape);
         else
@@ -412,12 +412,12 @@ void TestForm2Handlers::clear()
 
     DialogFixture f;
     const StageId stage{1, 1, 23};
-    f.form1.flags = {{RecordOf(stage), std::int16_t(-1)}, {1, std::int16_t(-1)}, {300, std::int16_t(-1)}};
+    f.form1.flags = {{recordOf(stage), std::int16_t(-1)}, {1, std::int16_t(-1)}, {300, std::int16_t(-1)}};
     f.form1.failingClear = failingRecord;
-    f.StartAt(stage);
-    f.Access().Picture1->FillBox(QPoint(10, 20), QPoint(20, 30), QBColor(Black));
-    const QImage pictureBefore = f.Access().Picture1->DrawingArea();
-    const QColor colourBefore = f.Label2BackColor();
+    f.startAt(stage);
+    f.access().Picture1->fillBox(QPoint(10, 20), QPoint(20, 30), QBColor(Black));
+    const QImage pictureBefore = f.access().Picture1->drawingArea();
+    const QColor colourBefore = f.label2BackColor();
     QCOMPARE(colourBefore, QBColor(LightBlue));
     f.dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
@@ -452,7 +452,7 @@ void TestForm2Handlers::clear()
             box->done(QMessageBox::Cancel);
         }
     });
-    QTest::mouseClick(f.Find<QPushButton>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QPushButton>("Command2"), Qt::LeftButton);
 
     QVERIFY(boxShown);
     QVERIFY(!boxStayed);
@@ -463,14 +463,14 @@ void TestForm2Handlers::clear()
     QVERIFY(okIsDefault);
     QCOMPARE(modality, Qt::ApplicationModal);
 
-    QCOMPARE(f.form1.clears, StagesInRecordOrder(clearCalls));
+    QCOMPARE(f.form1.clears, stagesInRecordOrder(clearCalls));
     QVERIFY(f.form1.checks.isEmpty());
     QCOMPARE(f.form1.startGames, 0);
     QVERIFY(f.dialog.isVisible());
-    QCOMPARE(StageOf(f.selection), stage);
-    QCOMPARE(f.Access().Label2->text(), QStringLiteral("23"));
-    QCOMPARE(f.Label2BackColor(), colourBefore);
-    QCOMPARE(f.Access().Picture1->DrawingArea(), pictureBefore);
+    QCOMPARE(stageOf(f.selection), stage);
+    QCOMPARE(f.access().Label2->text(), QStringLiteral("23"));
+    QCOMPARE(f.label2BackColor(), colourBefore);
+    QCOMPARE(f.access().Picture1->drawingArea(), pictureBefore);
 }
 
 QTEST_MAIN(TestForm2Handlers)

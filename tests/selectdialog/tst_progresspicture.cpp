@@ -37,7 +37,7 @@ void TestProgressPicture::cellBox()
     QFETCH(QPoint, corner1);
     QFETCH(QPoint, corner2);
 
-    const ProgressBox box = ProgressCellBox(cell);
+    const ProgressBox box = progressCellBox(cell);
     QCOMPARE(box.corner1, corner1);
     QCOMPARE(box.corner2, corner2);
 }
@@ -60,16 +60,16 @@ void TestProgressPicture::coveredCellsDrawn()
     QFETCH(QList<int>, covered);
 
     DialogFixture f;
-    const Form2TestAccess controls = f.Access();
+    const Form2TestAccess controls = f.access();
     const std::vector<std::int16_t> earlierCells{7, 150, 299};
-    f.dialog.DrawProgress(earlierCells);
+    f.dialog.drawProgress(earlierCells);
     const std::vector<std::int16_t> cells(covered.begin(), covered.end());
-    f.dialog.DrawProgress(cells);
+    f.dialog.drawProgress(cells);
 
-    const QImage area = controls.Picture1->DrawingArea();
+    const QImage area = controls.Picture1->drawingArea();
     QCOMPARE(area.size(), QSize(ProgressColumns * ProgressCellSize, ProgressRows * ProgressCellSize));
     const QImage photo = controls.Image1.toImage();
-    const QColor back = controls.Picture1->BackColor();
+    const QColor back = controls.Picture1->backColor();
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x) {
             const int cell = (y / ProgressCellSize) * ProgressColumns + x / ProgressCellSize + 1;

@@ -13,23 +13,23 @@ private slots:
     void pressSolveAndSwitchSoundOff();
 
 private:
-    static void CopySoundFiles(const QString &to);
-    static void Click(Form1 &form, int arrow, int heldMs);
+    static void copySoundFiles(const QString &to);
+    static void click(Form1 &form, int arrow, int heldMs);
 };
 
-void TestGameSounds::CopySoundFiles(const QString &to)
+void TestGameSounds::copySoundFiles(const QString &to)
 {
     const QDir from(qEnvironmentVariable("SOUNDS_DIR"));
     for (const char *name : {ClickSoundFile, SuccessSoundFile})
         QVERIFY2(QFile::copy(from.filePath(name), QDir(to).filePath(name)), name);
 }
 
-void TestGameSounds::Click(Form1 &form, int arrow, int heldMs)
+void TestGameSounds::click(Form1 &form, int arrow, int heldMs)
 {
     ImageControl *control = Form1TestAccess(form).Image1[arrow];
-    QTest::mousePress(control, Qt::LeftButton, {}, fixture::Centre(control));
+    QTest::mousePress(control, Qt::LeftButton, {}, fixture::centre(control));
     QTest::qWait(heldMs);
-    QTest::mouseRelease(control, Qt::LeftButton, {}, fixture::Centre(control));
+    QTest::mouseRelease(control, Qt::LeftButton, {}, fixture::centre(control));
 }
 
 void TestGameSounds::pressSolveAndSwitchSoundOff()
@@ -37,12 +37,12 @@ void TestGameSounds::pressSolveAndSwitchSoundOff()
     constexpr int ClickPlays = 600;   // the click and a pause after it
     constexpr int FanfarePlays = 1800;
     QTemporaryDir dir;
-    CopySoundFiles(dir.path());
-    const QString dataFile = fixture::DataFilePath(dir);
-    fixture::WriteGeneratedFile(dataFile);
+    copySoundFiles(dir.path());
+    const QString dataFile = fixture::dataFilePath(dir);
+    fixture::writeGeneratedFile(dataFile);
     // Stages 1 and 2 hold however their columns stand, so each is solved by its first click.
     for (int record : {1, 2})
-        fixture::WriteRecord(dataFile, record, fixture::AlwaysHoldingBoard(), 0);
+        fixture::writeRecord(dataFile, record, fixture::alwaysHoldingBoard(), 0);
 
     GameState state;
     CanberraSound sound;
@@ -53,7 +53,7 @@ void TestGameSounds::pressSolveAndSwitchSoundOff()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const Form1TestAccess controls(form);
 
-    Click(form, 0, ClickPlays);
+    click(form, 0, ClickPlays);
     QCOMPARE(modals.boxes.size(), 1);
     QCOMPARE(modals.boxes[0].text, QStringLiteral("完成です"));
     QCOMPARE(state.selection.GS, 2);
@@ -62,7 +62,7 @@ void TestGameSounds::pressSolveAndSwitchSoundOff()
     QVERIFY(!controls.mnuSound->isChecked());
     QTest::qWait(FanfarePlays);
 
-    Click(form, 9, ClickPlays);
+    click(form, 9, ClickPlays);
     QCOMPARE(modals.boxes.size(), 2);
     QCOMPARE(state.selection.GS, 3);
     QTest::qWait(ClickPlays); // a fanfare wrongly played by the silent solve would sound here
@@ -70,7 +70,7 @@ void TestGameSounds::pressSolveAndSwitchSoundOff()
     // The recording ends with one more click, so that the silence above is known to have been heard.
     controls.mnuSound->trigger();
     QVERIFY(controls.mnuSound->isChecked());
-    QTest::mousePress(controls.Image1[10], Qt::LeftButton, {}, fixture::Centre(controls.Image1[10]));
+    QTest::mousePress(controls.Image1[10], Qt::LeftButton, {}, fixture::centre(controls.Image1[10]));
     QTest::qWait(ClickPlays);
 }
 

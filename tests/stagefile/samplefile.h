@@ -31,7 +31,7 @@ inline const std::array<Field, 3> RelationFields{{
     {QByteArray("\x81\x83", 2), QString(QChar(puzzle::GlyphLess))},
 }};
 
-inline Field DigitField(int digit)
+inline Field digitField(int digit)
 {
     return {QByteArray(1, char('0' + digit)) + ' ', QString::number(digit)};
 }
@@ -40,21 +40,21 @@ inline Field DigitField(int digit)
 inline const Field UnusedField{QByteArray("ZZ"), QStringLiteral("ZZ")};
 
 // Record n has the level of its place in the file and cells that follow from n, c and r.
-inline Field SampleField(int n, int c, int r)
+inline Field sampleField(int n, int c, int r)
 {
     if (c == 0 || r == 0)
         return UnusedField;
     const int usedColumns = 2 * (((n - 1) / 50) % 3) + 3;
     if (c == puzzle::ResultColumn)
-        return DigitField((7 * n + r) % 10);
+        return digitField((7 * n + r) % 10);
     if (c == puzzle::RelationColumn)
         return RelationFields[(n + r) % 3];
     if (c > usedColumns)
         return {QByteArray("  "), QString()};
-    return c % 2 == 1 ? DigitField((n + 3 * c + r) % 10) : OperatorFields[(n + r + c) % 4];
+    return c % 2 == 1 ? digitField((n + 3 * c + r) % 10) : OperatorFields[(n + r + c) % 4];
 }
 
-inline QByteArray SampleFlag(int n)
+inline QByteArray sampleFlag(int n)
 {
     switch (n) {
     case 7: return QByteArray("\x01\x00", 2);
@@ -66,40 +66,40 @@ inline QByteArray SampleFlag(int n)
 // The bytes no operation reads, so a write that touches them shows.
 inline const QByteArray SampleTail(6, '\xA5');
 
-inline QByteArray SampleSlot(int n)
+inline QByteArray sampleSlot(int n)
 {
     QByteArray slot;
     for (int r = 0; r <= puzzle::RowCount; ++r)
         for (int c = 0; c <= puzzle::ColumnCount; ++c)
-            slot += SampleField(n, c, r).bytes;
-    return slot + SampleFlag(n) + SampleTail;
+            slot += sampleField(n, c, r).bytes;
+    return slot + sampleFlag(n) + SampleTail;
 }
 
-inline QByteArray SampleFileBytes()
+inline QByteArray sampleFileBytes()
 {
     QByteArray bytes;
     for (int n = 1; n <= stagefile::RecordCount; ++n)
-        bytes += SampleSlot(n);
+        bytes += sampleSlot(n);
     return bytes;
 }
 
-inline puzzle::Board SampleBoard(int n)
+inline puzzle::Board sampleBoard(int n)
 {
     puzzle::Board board;
     for (int c = 1; c <= puzzle::ColumnCount; ++c)
         for (int r = 1; r <= puzzle::RowCount; ++r)
-            board(c, r) = SampleField(n, c, r).text;
+            board(c, r) = sampleField(n, c, r).text;
     return board;
 }
 
-inline void WriteFile(const QString &path, const QByteArray &bytes)
+inline void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("fixture: cannot write %s", qPrintable(path));
 }
 
-inline QByteArray ReadFile(const QString &path)
+inline QByteArray readFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -25,7 +25,7 @@ enum class Operation { CheckUsable, GetProblem, DataFileCheck, WriteDataTrue, Wr
 constexpr Operation AllOperations[] = {Operation::CheckUsable, Operation::GetProblem, Operation::DataFileCheck,
                                        Operation::WriteDataTrue, Operation::WriteDataFalse};
 
-const char *Name(Operation operation)
+const char *name(Operation operation)
 {
     switch (operation) {
     case Operation::CheckUsable: return "CheckUsable";
@@ -51,21 +51,21 @@ struct Leftovers {
     }
 };
 
-Status Run(Operation operation, const QString &path, std::int16_t GT, std::int16_t GL, std::int16_t GS,
+Status run(Operation operation, const QString &path, std::int16_t GT, std::int16_t GL, std::int16_t GS,
            Leftovers &state)
 {
     StageFile file(path, state.ProbRec);
     switch (operation) {
-    case Operation::CheckUsable: return file.CheckUsable();
+    case Operation::CheckUsable: return file.checkUsable();
     case Operation::GetProblem: return file.GetProblem(GT, GL, GS, state.Prob);
     case Operation::DataFileCheck: return file.DataFileCheck(GT, GL, GS, state.Cleared);
     case Operation::WriteDataTrue: return file.WriteDataTrue(GT, GL, GS);
     case Operation::WriteDataFalse: return file.WriteDataFalse(GT, GL, GS, stagefile::Sync::BeforeClose);
     }
-    return Status::Ok();
+    return Status::success();
 }
 
-void VerifyUntouched(const Leftovers &state)
+void verifyUntouched(const Leftovers &state)
 {
     const Leftovers fresh;
     QCOMPARE(state.ProbRec.cells, fresh.ProbRec.cells);
@@ -74,13 +74,13 @@ void VerifyUntouched(const Leftovers &state)
     QCOMPARE(state.Cleared, fresh.Cleared);
 }
 
-QString Named(const QString &path)
+QString named(const QString &path)
 {
     return QStringLiteral("データファイル \"%1\"").arg(QFileInfo(path).absoluteFilePath());
 }
 
 // Runs job as the unprivileged user "nobody", since root writes to any file whatever its mode.
-std::optional<QString> RunAsNobody(const std::function<QString()> &job)
+std::optional<QString> runAsNobody(const std::function<QString()> &job)
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -148,7 +148,7 @@ void TestBadFiles::badFile_data()
     for (const char *folder : {"", "place holders %1 %2 %3"})
         for (const char *condition : {"missing", "empty", "one byte short", "a folder"})
             for (Operation operation : AllOperations)
-                QTest::addRow("%s, %s%s", condition, Name(operation), *folder ? ", in a folder with %1 in its name" : "")
+                QTest::addRow("%s, %s%s", condition, name(operation), *folder ? ", in a folder with %1 in its name" : "")
                     << operation << QString(condition) << QString(folder);
 }
 
@@ -165,18 +165,18 @@ void TestBadFiles::badFile()
     QString expected;
     QByteArray content;
     if (condition == "missing") {
-        expected = Named(path) + " が見つかりません。";
+        expected = named(path) + " が見つかりません。";
     } else if (condition == "a folder") {
         QVERIFY(QDir(dir.filePath(folder)).mkdir(stagefile::DataFileName));
-        expected = Named(path) + " を読み書き用に開けません：";
+        expected = named(path) + " を読み書き用に開けません：";
     } else {
-        content = fixture::SampleFileBytes().left(condition == "empty" ? 0 : stagefile::CompleteFileSize - 1);
-        fixture::WriteFile(path, content);
-        expected = Named(path) + QStringLiteral(" が短すぎます（38394 バイト必要、%1 バイトしかありません）。").arg(content.size());
+        content = fixture::sampleFileBytes().left(condition == "empty" ? 0 : stagefile::CompleteFileSize - 1);
+        fixture::writeFile(path, content);
+        expected = named(path) + QStringLiteral(" が短すぎます（38394 バイト必要、%1 バイトしかありません）。").arg(content.size());
     }
 
     Leftovers state;
-    const Status status = Run(operation, path, 0, 0, 1, state);
+    const Status status = run(operation, path, 0, 0, 1, state);
     QVERIFY(!status.ok());
     if (condition == "a folder")
         QVERIFY2(status.message().startsWith(expected) && status.message().size() > expected.size(),
@@ -184,11 +184,11 @@ void TestBadFiles::badFile()
     else
         QCOMPARE(status.message(), expected);
 
-    VerifyUntouched(state);
+    verifyUntouched(state);
     if (condition == "missing")
         QVERIFY2(!QFileInfo::exists(path), "a missing data file was created");
     else if (condition != "a folder")
-        QCOMPARE(fixture::ReadFile(path), content);
+        QCOMPARE(fixture::readFile(path), content);
 }
 
 void TestBadFiles::nameTooLong_data()
@@ -199,8 +199,8 @@ void TestBadFiles::nameTooLong_data()
     const QString component(200, u'd');
     QStringList components(25, component); // over 4,096 bytes in all
     for (Operation operation : AllOperations) {
-        QTest::addRow("one part too long, %s", Name(operation)) << operation << QString(300, u'p') + "/TazmirC.DAT";
-        QTest::addRow("whole path too long, %s", Name(operation)) << operation << components.join(u'/') + "/TazmirC.DAT";
+        QTest::addRow("one part too long, %s", name(operation)) << operation << QString(300, u'p') + "/TazmirC.DAT";
+        QTest::addRow("whole path too long, %s", name(operation)) << operation << components.join(u'/') + "/TazmirC.DAT";
     }
 }
 
@@ -214,13 +214,13 @@ void TestBadFiles::nameTooLong()
     QTemporaryDir dir;
     const QString path = dir.filePath(below);
     Leftovers state;
-    const Status status = Run(operation, path, 0, 0, 1, state);
+    const Status status = run(operation, path, 0, 0, 1, state);
     QVERIFY(!status.ok());
     const QString message = status.message();
     QVERIFY2(message.startsWith(QStringLiteral("データファイル \"") + dir.path()), qPrintable(message));
     QVERIFY2(message.endsWith(QStringLiteral("/TazmirC.DAT\" はパスが長すぎて開けません。")), qPrintable(message));
     QVERIFY2(message.contains(QChar(0x2026)) && message.size() < 120, qPrintable(message));
-    VerifyUntouched(state);
+    verifyUntouched(state);
 }
 
 void TestBadFiles::recordOutOfRange_data()
@@ -234,9 +234,9 @@ void TestBadFiles::recordOutOfRange_data()
     for (Operation operation : AllOperations) {
         if (operation == Operation::CheckUsable)
             continue;
-        QTest::addRow("stage 0, %s", Name(operation)) << operation << 0 << 0 << 0 << 0;
-        QTest::addRow("stage 51 of the last level, %s", Name(operation)) << operation << 1 << 2 << 51 << 301;
-        QTest::addRow("type -1, %s", Name(operation)) << operation << -1 << 0 << 1 << -149;
+        QTest::addRow("stage 0, %s", name(operation)) << operation << 0 << 0 << 0 << 0;
+        QTest::addRow("stage 51 of the last level, %s", name(operation)) << operation << 1 << 2 << 51 << 301;
+        QTest::addRow("type -1, %s", name(operation)) << operation << -1 << 0 << 1 << -149;
     }
 }
 
@@ -252,22 +252,22 @@ void TestBadFiles::recordOutOfRange()
     QVERIFY(QDir(dir.path()).mkdir("%1 and %2"));
     const QString path = dir.filePath(QStringLiteral("%1 and %2/") + stagefile::DataFileName);
     // Longer than 300 records, so a record past the last would still find bytes to read.
-    const QByteArray content = fixture::SampleFileBytes() + fixture::SampleSlot(1);
-    fixture::WriteFile(path, content);
+    const QByteArray content = fixture::sampleFileBytes() + fixture::sampleSlot(1);
+    fixture::writeFile(path, content);
 
     Leftovers state;
-    const Status status = Run(operation, path, std::int16_t(GT), std::int16_t(GL), std::int16_t(GS), state);
+    const Status status = run(operation, path, std::int16_t(GT), std::int16_t(GL), std::int16_t(GS), state);
     QVERIFY(!status.ok());
-    QCOMPARE(status.message(), Named(path) + QStringLiteral(" に記録 %1 はありません（1～300）。").arg(record));
-    VerifyUntouched(state);
-    QCOMPARE(fixture::ReadFile(path), content);
+    QCOMPARE(status.message(), named(path) + QStringLiteral(" に記録 %1 はありません（1～300）。").arg(record));
+    verifyUntouched(state);
+    QCOMPARE(fixture::readFile(path), content);
 }
 
 void TestBadFiles::unwritableFile_data()
 {
     QTest::addColumn<Operation>("operation");
     for (Operation operation : AllOperations)
-        QTest::newRow(Name(operation)) << operation;
+        QTest::newRow(name(operation)) << operation;
 }
 
 void TestBadFiles::unwritableFile()
@@ -276,13 +276,13 @@ void TestBadFiles::unwritableFile()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(stagefile::DataFileName);
-    const QByteArray content = fixture::SampleFileBytes();
-    fixture::WriteFile(path, content);
+    const QByteArray content = fixture::sampleFileBytes();
+    fixture::writeFile(path, content);
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     const auto job = [&] {
         Leftovers state;
-        const Status status = Run(operation, path, 0, 0, 1, state);
+        const Status status = run(operation, path, 0, 0, 1, state);
         Leftovers fresh;
         const bool untouched = state.ProbRec.cells == fresh.ProbRec.cells && state.ProbRec.Cleared == fresh.ProbRec.Cleared
                                && state.Prob == fresh.Prob && state.Cleared == fresh.Cleared;
@@ -292,15 +292,15 @@ void TestBadFiles::unwritableFile()
     if (geteuid() == 0) {
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                       | QFile::ReadOther | QFile::ExeOther));
-        message = RunAsNobody(job);
+        message = runAsNobody(job);
         if (!message)
             QSKIP("running as root and cannot switch to the user nobody, so no file is unwritable here");
     } else {
         message = job();
     }
-    const QString expected = Named(path) + " を読み書き用に開けません：";
+    const QString expected = named(path) + " を読み書き用に開けません：";
     QVERIFY2(message->startsWith(expected) && message->size() > expected.size(), qPrintable(*message));
-    QCOMPARE(fixture::ReadFile(path), content);
+    QCOMPARE(fixture::readFile(path), content);
 }
 
 void TestBadFiles::syncFails_data()
@@ -318,16 +318,16 @@ void TestBadFiles::syncFails()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(stagefile::DataFileName);
-    QByteArray content = fixture::SampleFileBytes();
+    QByteArray content = fixture::sampleFileBytes();
     content[stagefile::ClearedOffset] = 1; // record 1's flag reads 1, neither of the two that may be written
-    fixture::WriteFile(path, content);
+    fixture::writeFile(path, content);
     Leftovers state;
     failingSyncError = EIO;
-    const Status status = Run(operation, path, 0, 0, 1, state);
+    const Status status = run(operation, path, 0, 0, 1, state);
     failingSyncError = 0;
 
     QVERIFY(!status.ok());
-    QCOMPARE(status.message(), Named(path) + QStringLiteral(" に書き込めません：") + qt_error_string(EIO));
+    QCOMPARE(status.message(), named(path) + QStringLiteral(" に書き込めません：") + qt_error_string(EIO));
     QCOMPARE(state.ProbRec.Cleared, std::int16_t(1));
 }
 

@@ -27,7 +27,7 @@ private slots:
     void cannotCreate();
 
 private:
-    QByteArray MakeFile(const QByteArray &before);
+    QByteArray makeFile(const QByteArray &before);
 
     QTemporaryDir dir_;
     QString path_;
@@ -44,15 +44,15 @@ void TestMakeAllProblems::init()
     Prob_ = puzzle::Board();
 }
 
-QByteArray TestMakeAllProblems::MakeFile(const QByteArray &before)
+QByteArray TestMakeAllProblems::makeFile(const QByteArray &before)
 {
     if (!before.isNull())
-        fixture::WriteFile(path_, before);
+        fixture::writeFile(path_, before);
     puzzle::Random random(1);
     const stagefile::Status made = stagefile::MakeAllProblems(path_, ProbRec_, Prob_, random);
     if (!made.ok())
         qFatal("MakeAllProblems failed: %s", qPrintable(made.message()));
-    return fixture::ReadFile(path_);
+    return fixture::readFile(path_);
 }
 
 void TestMakeAllProblems::seedOneGivesTheSameFile_data()
@@ -60,10 +60,10 @@ void TestMakeAllProblems::seedOneGivesTheSameFile_data()
     QTest::addColumn<QByteArray>("before");
 
     QTest::newRow("new file") << QByteArray();
-    QTest::newRow("over a played file") << fixture::SampleFileBytes();
+    QTest::newRow("over a played file") << fixture::sampleFileBytes();
     QTest::newRow("over a damaged file") << QByteArray(stagefile::RecordCount * stagefile::RecordLength, '\xFF');
     // Records are overwritten one by one, never by emptying the file first.
-    QTest::newRow("over a longer file") << fixture::SampleFileBytes() + QByteArray("beyond record 300");
+    QTest::newRow("over a longer file") << fixture::sampleFileBytes() + QByteArray("beyond record 300");
 }
 
 void TestMakeAllProblems::seedOneGivesTheSameFile()
@@ -71,25 +71,25 @@ void TestMakeAllProblems::seedOneGivesTheSameFile()
     QFETCH(QByteArray, before);
 
     const qsizetype recordsLength = stagefile::RecordCount * stagefile::RecordLength;
-    const QByteArray file = MakeFile(before);
+    const QByteArray file = makeFile(before);
     QCOMPARE(file.size(), std::max(recordsLength, before.size()));
-    const QString mismatch = fixture::SeedOneFileMismatch(file.left(recordsLength));
+    const QString mismatch = fixture::seedOneFileMismatch(file.left(recordsLength));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(file.mid(recordsLength), before.mid(recordsLength));
     // The boards written out as text, which a mismatch shows, are this file's.
-    const QString differing = fixture::FirstDifferingRecord(file);
+    const QString differing = fixture::firstDifferingRecord(file);
     QVERIFY2(differing.isEmpty(), qPrintable(differing));
 }
 
 void TestMakeAllProblems::everyRecordFitToPlay()
 {
-    MakeFile(QByteArray());
+    makeFile(QByteArray());
     stagefile::StageFile file(path_, ProbRec_);
-    QVERIFY(file.CheckUsable().ok());
+    QVERIFY(file.checkUsable().ok());
     for (std::int16_t GT = 0; GT < puzzle::TypeCount; ++GT)
         for (std::int16_t GL = 0; GL < puzzle::LevelCount; ++GL)
             for (std::int16_t GS = 1; GS <= puzzle::StagesPerLevel; ++GS) {
-                const QString where = QString("record %1").arg(puzzle::RecordNumber(GT, GL, GS));
+                const QString where = QString("record %1").arg(puzzle::recordNumber(GT, GL, GS));
                 std::int16_t Cleared = 99;
                 QVERIFY(file.DataFileCheck(GT, GL, GS, Cleared).ok());
                 QVERIFY2(Cleared == stagefile::NotSolved, qPrintable(where));
@@ -101,7 +101,7 @@ void TestMakeAllProblems::everyRecordFitToPlay()
                     if (GT == 0)
                         QVERIFY2(relation == QString(QChar(puzzle::GlyphEqual)), qPrintable(where));
                     for (int c = 1; c < puzzle::RelationColumn; ++c)
-                        QVERIFY2(Prob(c, row).isEmpty() != (c <= puzzle::OperandColumnCount(GL)),
+                        QVERIFY2(Prob(c, row).isEmpty() != (c <= puzzle::operandColumnCount(GL)),
                                  qPrintable(where + QString(" column %1").arg(c)));
                 }
             }
@@ -109,7 +109,7 @@ void TestMakeAllProblems::everyRecordFitToPlay()
 
 void TestMakeAllProblems::buffersHoldTheLastRecord()
 {
-    MakeFile(QByteArray());
+    makeFile(QByteArray());
     const StageRecord written = ProbRec_;
     const puzzle::Board drawn = Prob_;
 
@@ -124,9 +124,9 @@ void TestMakeAllProblems::buffersHoldTheLastRecord()
 // Row 0, column 0 and the six bytes after the flag hold the same in every record, whatever the file held before.
 void TestMakeAllProblems::unusedBytesAreFixed()
 {
-    const QByteArray file = MakeFile(QByteArray(stagefile::RecordCount * stagefile::RecordLength, '\xFF'));
+    const QByteArray file = makeFile(QByteArray(stagefile::RecordCount * stagefile::RecordLength, '\xFF'));
     for (int n = 1; n <= stagefile::RecordCount; ++n) {
-        const QByteArray slot = file.mid(stagefile::RecordOffset(n), stagefile::RecordLength);
+        const QByteArray slot = file.mid(stagefile::recordOffset(n), stagefile::RecordLength);
         QCOMPARE(slot.left(20), QByteArray(20, ' '));
         for (int r = 1; r <= puzzle::RowCount; ++r)
             QCOMPARE(slot.mid(20 * r, 2), QByteArray("  "));

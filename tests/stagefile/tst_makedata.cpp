@@ -9,7 +9,7 @@
 
 namespace {
 
-int RunMakeData(const QStringList &arguments)
+int runMakeData(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral(MAKEDATA_PATH), arguments);
@@ -34,16 +34,16 @@ void TestMakeData::keepsAnExistingFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("TazmirC.DAT");
-    QCOMPARE(RunMakeData({"--keep-existing", path}), 0);
-    const QString mismatch = fixture::SeedOneFileMismatch(fixture::ReadFile(path));
+    QCOMPARE(runMakeData({"--keep-existing", path}), 0);
+    const QString mismatch = fixture::seedOneFileMismatch(fixture::readFile(path));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
-    QByteArray played = fixture::ReadFile(path);
-    played.replace(stagefile::RecordOffset(5) + stagefile::ClearedOffset, 2, QByteArray("\xFF\xFF", 2));
-    fixture::WriteFile(path, played);
+    QByteArray played = fixture::readFile(path);
+    played.replace(stagefile::recordOffset(5) + stagefile::ClearedOffset, 2, QByteArray("\xFF\xFF", 2));
+    fixture::writeFile(path, played);
 
-    QCOMPARE(RunMakeData({"--keep-existing", path}), 0);
-    QCOMPARE(fixture::ReadFile(path), played);
+    QCOMPARE(runMakeData({"--keep-existing", path}), 0);
+    QCOMPARE(fixture::readFile(path), played);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"TazmirC.DAT"});
 }
 
@@ -51,10 +51,10 @@ void TestMakeData::replacesWithoutKeep()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("TazmirC.DAT");
-    fixture::WriteFile(path, fixture::SampleFileBytes());
+    fixture::writeFile(path, fixture::sampleFileBytes());
 
-    QCOMPARE(RunMakeData({path}), 0);
-    const QString mismatch = fixture::SeedOneFileMismatch(fixture::ReadFile(path));
+    QCOMPARE(runMakeData({path}), 0);
+    const QString mismatch = fixture::seedOneFileMismatch(fixture::readFile(path));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"TazmirC.DAT"});
 }
@@ -76,7 +76,7 @@ void TestMakeData::failures()
     QStringList inDir;
     for (const QString &argument : arguments)
         inDir << dir.filePath(argument);
-    QVERIFY(RunMakeData(inDir) != 0);
+    QVERIFY(runMakeData(inDir) != 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 

@@ -29,7 +29,7 @@ private slots:
 
 void TestRecordFormat::codePageAvailable()
 {
-    QVERIFY2(stagefile::CodePageAvailable(),
+    QVERIFY2(stagefile::codePageAvailable(),
              "this Qt cannot convert windows-31j; it must be built with ICU to read the data file");
 }
 
@@ -39,7 +39,7 @@ void TestRecordFormat::fieldEncoding_data()
     QTest::addColumn<QByteArray>("bytes");
 
     for (int digit = 0; digit <= 9; digit += 9)
-        QTest::addRow("digit %d", digit) << fixture::DigitField(digit).text << fixture::DigitField(digit).bytes;
+        QTest::addRow("digit %d", digit) << fixture::digitField(digit).text << fixture::digitField(digit).bytes;
     for (const fixture::Field &field : fixture::OperatorFields)
         QTest::newRow(qPrintable("operator " + field.text)) << field.text << field.bytes;
     for (const fixture::Field &field : fixture::RelationFields)
@@ -52,10 +52,10 @@ void TestRecordFormat::fieldEncoding()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
 
-    QCOMPARE(stagefile::EncodeField(text), bytes);
-    QCOMPARE(stagefile::EncodeField(stagefile::PadField(text)), bytes);
-    QCOMPARE(stagefile::DecodeField(bytes), stagefile::PadField(text));
-    QCOMPARE(stagefile::DecodeField(bytes).size(), 2);
+    QCOMPARE(stagefile::encodeField(text), bytes);
+    QCOMPARE(stagefile::encodeField(stagefile::padField(text)), bytes);
+    QCOMPARE(stagefile::decodeField(bytes), stagefile::padField(text));
+    QCOMPARE(stagefile::decodeField(bytes).size(), 2);
 }
 
 void TestRecordFormat::damagedFieldsDecode_data()
@@ -83,7 +83,7 @@ void TestRecordFormat::damagedFieldsDecode()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
 
-    QCOMPARE(stagefile::DecodeField(bytes), text);
+    QCOMPARE(stagefile::decodeField(bytes), text);
 }
 
 void TestRecordFormat::fieldsConvertApart_data()
@@ -104,8 +104,8 @@ void TestRecordFormat::fieldsConvertApart()
     QFETCH(QByteArray, field);
     QFETCH(QString, text);
 
-    stagefile::DecodeField(before);
-    QCOMPARE(stagefile::DecodeField(field), text);
+    stagefile::decodeField(before);
+    QCOMPARE(stagefile::decodeField(field), text);
 }
 
 void TestRecordFormat::recordOffsets_data()
@@ -131,8 +131,8 @@ void TestRecordFormat::recordOffsets()
     QFETCH(int, record);
     QFETCH(qint64, offset);
 
-    QCOMPARE(puzzle::RecordNumber(GT, GL, GS), record);
-    QCOMPARE(stagefile::RecordOffset(record), offset);
+    QCOMPARE(puzzle::recordNumber(GT, GL, GS), record);
+    QCOMPARE(stagefile::recordOffset(record), offset);
 }
 
 // Every field in its place, column fastest, and the flag after them; decoding gives the record back.
@@ -142,14 +142,14 @@ void TestRecordFormat::recordLayout()
     StageRecord record;
     for (int r = 0; r <= puzzle::RowCount; ++r)
         for (int c = 0; c <= puzzle::ColumnCount; ++c)
-            record.Cell(c, r) = stagefile::PadField(fixture::SampleField(n, c, r).text);
+            record.Cell(c, r) = stagefile::padField(fixture::sampleField(n, c, r).text);
     record.Cleared = stagefile::Solved;
 
-    const QByteArray expected = fixture::SampleSlot(n).left(stagefile::ClearedOffset) + QByteArray("\xFF\xFF", 2);
-    const QByteArray bytes = stagefile::EncodeRecord(record);
+    const QByteArray expected = fixture::sampleSlot(n).left(stagefile::ClearedOffset) + QByteArray("\xFF\xFF", 2);
+    const QByteArray bytes = stagefile::encodeRecord(record);
     QCOMPARE(bytes, expected);
 
-    const StageRecord decoded = stagefile::DecodeRecord(fixture::SampleSlot(n));
+    const StageRecord decoded = stagefile::decodeRecord(fixture::sampleSlot(n));
     QCOMPARE(decoded.cells, record.cells);
     QCOMPARE(decoded.Cleared, std::int16_t(0));
 }
@@ -172,11 +172,11 @@ void TestRecordFormat::flagBytes()
 
     StageRecord record;
     record.Cleared = std::int16_t(flag);
-    QCOMPARE(stagefile::EncodeRecord(record).mid(stagefile::ClearedOffset), bytes);
+    QCOMPARE(stagefile::encodeRecord(record).mid(stagefile::ClearedOffset), bytes);
 
-    QByteArray slot = fixture::SampleSlot(1);
+    QByteArray slot = fixture::sampleSlot(1);
     slot.replace(stagefile::ClearedOffset, 2, bytes);
-    QCOMPARE(stagefile::DecodeRecord(slot).Cleared, std::int16_t(flag));
+    QCOMPARE(stagefile::decodeRecord(slot).Cleared, std::int16_t(flag));
 }
 
 QTEST_APPLESS_MAIN(TestRecordFormat)

@@ -16,26 +16,26 @@ namespace {
 
 struct Stage {
     std::int16_t GT, GL, GS;
-    int record() const { return puzzle::RecordNumber(GT, GL, GS); }
+    int record() const { return puzzle::recordNumber(GT, GL, GS); }
 };
 
-StageRecord SampleRecord(int n)
+StageRecord sampleRecord(int n)
 {
     StageRecord record;
     for (int r = 0; r <= puzzle::RowCount; ++r)
         for (int c = 0; c <= puzzle::ColumnCount; ++c)
-            record.Cell(c, r) = stagefile::PadField(fixture::SampleField(n, c, r).text);
-    record.Cleared = qFromLittleEndian<std::int16_t>(fixture::SampleFlag(n).constData());
+            record.Cell(c, r) = stagefile::padField(fixture::sampleField(n, c, r).text);
+    record.Cleared = qFromLittleEndian<std::int16_t>(fixture::sampleFlag(n).constData());
     return record;
 }
 
-QByteArray WithFlag(QByteArray bytes, int n, const char flag[2])
+QByteArray withFlag(QByteArray bytes, int n, const char flag[2])
 {
-    bytes.replace(stagefile::RecordOffset(n) + stagefile::ClearedOffset, 2, QByteArray(flag, 2));
+    bytes.replace(stagefile::recordOffset(n) + stagefile::ClearedOffset, 2, QByteArray(flag, 2));
     return bytes;
 }
 
-void VerifyRecord(const StageRecord &actual, const StageRecord &expected)
+void verifyRecord(const StageRecord &actual, const StageRecord &expected)
 {
     QCOMPARE(actual.cells, expected.cells);
     QCOMPARE(actual.Cleared, expected.Cleared);
@@ -71,13 +71,13 @@ void TestStageFile::init()
 {
     QVERIFY(dir_.isValid());
     path_ = dir_.filePath(stagefile::DataFileName);
-    fixture::WriteFile(path_, fixture::SampleFileBytes());
+    fixture::writeFile(path_, fixture::sampleFileBytes());
     ProbRec_ = StageRecord();
 }
 
 void TestStageFile::fileInProgramDirectory()
 {
-    QCOMPARE(stagefile::FileInProgramDirectory("/opt/game", stagefile::DataFileName), QString("/opt/game/TazmirC.DAT"));
+    QCOMPARE(stagefile::fileInProgramDirectory("/opt/game", stagefile::DataFileName), QString("/opt/game/TazmirC.DAT"));
 }
 
 void TestStageFile::getProblem_data()
@@ -100,9 +100,9 @@ void TestStageFile::getProblem()
     puzzle::Board Prob;
     Prob(4, 1) = QStringLiteral("stale");
     QVERIFY(file.GetProblem(stage.GT, stage.GL, stage.GS, Prob).ok());
-    QCOMPARE(Prob, fixture::SampleBoard(stage.record()));
-    VerifyRecord(ProbRec_, SampleRecord(stage.record()));
-    QCOMPARE(fixture::ReadFile(path_), fixture::SampleFileBytes());
+    QCOMPARE(Prob, fixture::sampleBoard(stage.record()));
+    verifyRecord(ProbRec_, sampleRecord(stage.record()));
+    QCOMPARE(fixture::readFile(path_), fixture::sampleFileBytes());
 }
 
 void TestStageFile::fieldText_data()
@@ -124,9 +124,9 @@ void TestStageFile::fieldText()
     QFETCH(QString, text);
 
     const int column = 4, row = 2;
-    QByteArray content = fixture::SampleFileBytes();
+    QByteArray content = fixture::sampleFileBytes();
     content.replace(2 * (column + 10 * row), 2, bytes);
-    fixture::WriteFile(path_, content);
+    fixture::writeFile(path_, content);
 
     puzzle::Board Prob;
     QVERIFY(StageFile(path_, ProbRec_).GetProblem(0, 0, 1, Prob).ok());
@@ -154,13 +154,13 @@ void TestStageFile::flags()
 
     StageFile file(path_, ProbRec_);
     const int n = stage.record();
-    const QByteArray original = fixture::SampleFileBytes();
-    StageRecord expected = SampleRecord(n);
+    const QByteArray original = fixture::sampleFileBytes();
+    StageRecord expected = sampleRecord(n);
 
     std::int16_t Cleared = 99;
     QVERIFY(file.DataFileCheck(stage.GT, stage.GL, stage.GS, Cleared).ok());
     QCOMPARE(Cleared, std::int16_t(stored));
-    VerifyRecord(ProbRec_, expected);
+    verifyRecord(ProbRec_, expected);
 
     struct Step {
         bool solved;
@@ -171,9 +171,9 @@ void TestStageFile::flags()
         const stagefile::Status written = step.solved ? file.WriteDataTrue(stage.GT, stage.GL, stage.GS)
                                                       : file.WriteDataFalse(stage.GT, stage.GL, stage.GS, stagefile::Sync::BeforeClose);
         QVERIFY(written.ok());
-        QCOMPARE(fixture::ReadFile(path_), WithFlag(original, n, step.bytes));
+        QCOMPARE(fixture::readFile(path_), withFlag(original, n, step.bytes));
         expected.Cleared = step.flag;
-        VerifyRecord(ProbRec_, expected);
+        verifyRecord(ProbRec_, expected);
         QVERIFY(file.DataFileCheck(stage.GT, stage.GL, stage.GS, Cleared).ok());
         QCOMPARE(Cleared, step.flag);
     }
@@ -187,19 +187,19 @@ void TestStageFile::flagWriteReadsItsOwnRecord()
     QVERIFY(file.DataFileCheck(b.GT, b.GL, b.GS, Cleared).ok());
     QVERIFY(file.WriteDataTrue(a.GT, a.GL, a.GS).ok());
 
-    StageRecord expected = SampleRecord(a.record());
+    StageRecord expected = sampleRecord(a.record());
     expected.Cleared = stagefile::Solved;
-    VerifyRecord(ProbRec_, expected);
-    QCOMPARE(fixture::ReadFile(path_), WithFlag(fixture::SampleFileBytes(), a.record(), "\xFF\xFF"));
+    verifyRecord(ProbRec_, expected);
+    QCOMPARE(fixture::readFile(path_), withFlag(fixture::sampleFileBytes(), a.record(), "\xFF\xFF"));
 }
 
 void TestStageFile::damagedCellsAreNeverRewritten()
 {
     const int n = 10;
-    QByteArray damaged = fixture::SampleFileBytes();
-    const qint64 row3 = stagefile::RecordOffset(n) + 2 * (1 + 10 * 3);
+    QByteArray damaged = fixture::sampleFileBytes();
+    const qint64 row3 = stagefile::recordOffset(n) + 2 * (1 + 10 * 3);
     damaged.replace(row3, 6, QByteArray("\xFF\xFF\x81\x20\x00\x00", 6));
-    fixture::WriteFile(path_, damaged);
+    fixture::writeFile(path_, damaged);
 
     StageFile file(path_, ProbRec_);
     puzzle::Board Prob;
@@ -208,24 +208,24 @@ void TestStageFile::damagedCellsAreNeverRewritten()
     QCOMPARE(puzzle::CheckLine(Prob, 3, Prob(puzzle::RelationColumn, 3)), 0);
 
     QVERIFY(file.WriteDataTrue(0, 0, n).ok());
-    QCOMPARE(fixture::ReadFile(path_), WithFlag(damaged, n, "\xFF\xFF"));
+    QCOMPARE(fixture::readFile(path_), withFlag(damaged, n, "\xFF\xFF"));
     QVERIFY(file.WriteDataFalse(0, 0, n, stagefile::Sync::BeforeClose).ok());
-    QCOMPARE(fixture::ReadFile(path_), WithFlag(damaged, n, "\x00\x00"));
+    QCOMPARE(fixture::readFile(path_), withFlag(damaged, n, "\x00\x00"));
 }
 
 // A file that ends right after the data of its last record holds every record.
 void TestStageFile::shortestCompleteFile()
 {
-    const QByteArray shortest = fixture::SampleFileBytes().left(stagefile::CompleteFileSize);
-    fixture::WriteFile(path_, shortest);
+    const QByteArray shortest = fixture::sampleFileBytes().left(stagefile::CompleteFileSize);
+    fixture::writeFile(path_, shortest);
 
     StageFile file(path_, ProbRec_);
-    QVERIFY(file.CheckUsable().ok());
+    QVERIFY(file.checkUsable().ok());
     puzzle::Board Prob;
     QVERIFY(file.GetProblem(1, 2, 50, Prob).ok());
-    QCOMPARE(Prob, fixture::SampleBoard(300));
+    QCOMPARE(Prob, fixture::sampleBoard(300));
     QVERIFY(file.WriteDataTrue(1, 2, 50).ok());
-    QCOMPARE(fixture::ReadFile(path_), WithFlag(shortest, 300, "\xFF\xFF"));
+    QCOMPARE(fixture::readFile(path_), withFlag(shortest, 300, "\xFF\xFF"));
 }
 
 QTEST_APPLESS_MAIN(TestStageFile)

@@ -29,8 +29,8 @@ public:
     QAction *const &mnuPicture;
 
     // The game-select dialog, made by the first stage start; null before it.
-    Form2 *Dialog() const { return form_.form2_; }
-    const QPixmap &StagePicture(std::size_t i) const { return form_.StagePicture(i); }
+    Form2 *dialog() const { return form_.form2_; }
+    const QPixmap &stagePicture(std::size_t i) const { return form_.stagePicture(i); }
     void Resize() const { form_.Resize(); }
     std::int16_t CheckAllLines() const { return form_.CheckAllLines(); }
     void PictureMasking() const { form_.PictureMasking(); }

@@ -23,7 +23,7 @@ public:
     PictureBox *const &Picture1;
     const QPixmap &Image1;
 
-    void SetLabel2BackColor(int paletteIndex) const { dialog_.SetLabel2BackColor(paletteIndex); }
+    void setLabel2BackColor(int paletteIndex) const { dialog_.setLabel2BackColor(paletteIndex); }
 
 private:
     Form2 &dialog_;

@@ -10,7 +10,7 @@
 
 // The first point past the first run of pixels that differ from ground, walking from `from` by `step` for at
 // most `steps` pixels; none when the walk meets no such run or never leaves it.
-inline std::optional<QPoint> PastLine(const QImage &picture, QRgb ground, QPoint from, QPoint step, int steps)
+inline std::optional<QPoint> pastLine(const QImage &picture, QRgb ground, QPoint from, QPoint step, int steps)
 {
     QPoint p = from;
     int i = 0;
@@ -29,26 +29,26 @@ inline std::optional<QPoint> PastLine(const QImage &picture, QRgb ground, QPoint
 // the frame's outer edge: the top and bottom ones near the right end, clear of the caption, the side ones
 // half-way down. The ground is the colour at the frame's top-right corner, outside the lines. Null when a
 // line is missing.
-inline QRect InsideFrameLines(const QImage &picture, const QRect &frame)
+inline QRect insideFrameLines(const QImage &picture, const QRect &frame)
 {
     const QRgb ground = picture.pixel(frame.topRight());
     const int probeX = frame.right() - 4;
     const int probeY = frame.center().y();
     const int halfHeight = frame.height() / 2;
     const int halfWidth = frame.width() / 2;
-    const auto top = PastLine(picture, ground, {probeX, frame.top()}, {0, 1}, halfHeight);
-    const auto bottom = PastLine(picture, ground, {probeX, frame.bottom()}, {0, -1}, halfHeight);
-    const auto left = PastLine(picture, ground, {frame.left(), probeY}, {1, 0}, halfWidth);
-    const auto right = PastLine(picture, ground, {frame.right(), probeY}, {-1, 0}, halfWidth);
+    const auto top = pastLine(picture, ground, {probeX, frame.top()}, {0, 1}, halfHeight);
+    const auto bottom = pastLine(picture, ground, {probeX, frame.bottom()}, {0, -1}, halfHeight);
+    const auto left = pastLine(picture, ground, {frame.left(), probeY}, {1, 0}, halfWidth);
+    const auto right = pastLine(picture, ground, {frame.right(), probeY}, {-1, 0}, halfWidth);
     if (!top || !bottom || !left || !right)
         return {};
     return QRect(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()));
 }
 
 // Why the control does not lie strictly inside the lines of the frame; empty when it does.
-inline QString WhyNotInsideFrameLines(const QImage &picture, const QRect &frame, const QRect &control)
+inline QString whyNotInsideFrameLines(const QImage &picture, const QRect &frame, const QRect &control)
 {
-    const QRect inside = InsideFrameLines(picture, frame);
+    const QRect inside = insideFrameLines(picture, frame);
     if (inside.isNull())
         return QStringLiteral("a line of the frame is missing");
     if (inside.contains(control))

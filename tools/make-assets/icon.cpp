@@ -8,13 +8,13 @@
 namespace {
 
 constexpr int Size = 32;
-constexpr int Centre = 15;
+constexpr int centre = 15;
 constexpr int Arm = 12; // the plus is 2 * Arm + 1 = 25 px across
 constexpr int HalfBar = 2; // bars 5 px thick
 
 bool onPlus(int x, int y)
 {
-    const int dx = std::abs(x - Centre), dy = std::abs(y - Centre);
+    const int dx = std::abs(x - centre), dy = std::abs(y - centre);
     return (dx <= HalfBar && dy <= Arm) || (dy <= HalfBar && dx <= Arm);
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double Centre = 200;
+constexpr double centre = 200;
 
 // Rib i (0 = the top) on one side: out from the breastbone, round the flank and down.
 QPainterPath ribLine(int i, int side)
@@ -18,11 +18,11 @@ QPainterPath ribLine(int i, int side)
     const double width = std::min(46.0 + i * 16.0, 124.0) - std::max(0, i - 7) * 6.0;
     const double drop = 16 + i * 2.5;
     QPainterPath r;
-    r.moveTo(Centre + side * 9, y);
-    r.cubicTo(Centre + side * width * 0.55, y - 10, Centre + side * width, y + drop * 0.2,
-              Centre + side * width, y + drop * 0.6);
-    r.cubicTo(Centre + side * width, y + drop, Centre + side * width * 0.8, y + drop * 1.4,
-              Centre + side * width * 0.62, y + drop * 1.5);
+    r.moveTo(centre + side * 9, y);
+    r.cubicTo(centre + side * width * 0.55, y - 10, centre + side * width, y + drop * 0.2,
+              centre + side * width, y + drop * 0.6);
+    r.cubicTo(centre + side * width, y + drop, centre + side * width * 0.8, y + drop * 1.4,
+              centre + side * width * 0.62, y + drop * 1.5);
     return r;
 }
 
@@ -53,7 +53,7 @@ QPainterPath spine()
     for (int i = 0; i < 14; ++i) {
         const double height = 9 + i * 0.5;
         const double y = 6 + i * 13.5;
-        s.addRoundedRect(QRectF(Centre - 8 - i * 0.4, y, 16 + i * 0.8, height), 3, 3);
+        s.addRoundedRect(QRectF(centre - 8 - i * 0.4, y, 16 + i * 0.8, height), 3, 3);
     }
     return s;
 }
@@ -61,11 +61,11 @@ QPainterPath spine()
 QPainterPath breastbone()
 {
     QPainterPath b;
-    b.moveTo(Centre - 10, 18);
-    b.lineTo(Centre + 10, 18);
-    b.lineTo(Centre + 7, 100);
-    b.lineTo(Centre, 112);
-    b.lineTo(Centre - 7, 100);
+    b.moveTo(centre - 10, 18);
+    b.lineTo(centre + 10, 18);
+    b.lineTo(centre + 7, 100);
+    b.lineTo(centre, 112);
+    b.lineTo(centre - 7, 100);
     b.closeSubpath();
     return b;
 }
@@ -75,8 +75,8 @@ QPainterPath collarbones()
     QPainterPath c;
     for (int side : {-1, 1}) {
         QPainterPath line;
-        line.moveTo(Centre + side * 10, 20);
-        line.cubicTo(Centre + side * 50, 24, Centre + side * 80, 4, Centre + side * 124, 10);
+        line.moveTo(centre + side * 10, 20);
+        line.cubicTo(centre + side * 50, 24, centre + side * 80, 4, centre + side * 124, 10);
         c.addPath(thick(line, 8));
     }
     return c.simplified();
@@ -88,8 +88,8 @@ QPainterPath costalArch()
     QPainterPath a;
     for (int side : {-1, 1}) {
         QPainterPath line;
-        line.moveTo(Centre, 108);
-        line.cubicTo(Centre + side * 40, 124, Centre + side * 70, 150, Centre + side * 84, 176);
+        line.moveTo(centre, 108);
+        line.cubicTo(centre + side * 40, 124, centre + side * 70, 150, centre + side * 84, 176);
         a.addPath(thick(line, 5));
     }
     return a.simplified();
@@ -116,11 +116,11 @@ QImage drawRibCage()
     {
         TonePainter t(&tone);
         t.setPen(Qt::NoPen);
-        QRadialGradient hollow(QPointF(Centre, 100), 130);
+        QRadialGradient hollow(QPointF(centre, 100), 130);
         hollow.setColorAt(0, QColor(90, 90, 90));
         hollow.setColorAt(1, Qt::black);
         t.setBrush(hollow);
-        t.drawEllipse(QPointF(Centre, 100), 130, 100);
+        t.drawEllipse(QPointF(centre, 100), 130, 100);
     }
     screenInk(canvas, tone, Black, Screen::Stipple);
 

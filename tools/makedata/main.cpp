@@ -14,7 +14,7 @@
 
 namespace {
 
-int Fail(const QString &message)
+int fail(const QString &message)
 {
     std::fprintf(stderr, "makedata: %s\n", qPrintable(message));
     return 1;
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     // Written beside the target and renamed into place, so an interrupted run leaves no half file.
     QTemporaryFile temporary(target + QStringLiteral(".XXXXXX"));
     if (!temporary.open())
-        return Fail(QStringLiteral("cannot create a temporary file beside %1: %2").arg(target, temporary.errorString()));
+        return fail(QStringLiteral("cannot create a temporary file beside %1: %2").arg(target, temporary.errorString()));
     temporary.close();
 
     puzzle::Random random(1);
@@ -52,15 +52,15 @@ int main(int argc, char *argv[])
     stagefile::StageRecord ProbRec;
     if (const stagefile::Status made = stagefile::MakeAllProblems(temporary.fileName(), ProbRec, Prob, random);
         !made.ok())
-        return Fail(made.message());
+        return fail(made.message());
     temporary.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 
     if (keep) {
         // QFile::rename never replaces a file, so one placed meanwhile is kept as well.
         if (!QFile::rename(temporary.fileName(), target))
-            return QFileInfo::exists(target) ? 0 : Fail(QStringLiteral("cannot place %1").arg(target));
+            return QFileInfo::exists(target) ? 0 : fail(QStringLiteral("cannot place %1").arg(target));
     } else if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
-        return Fail(QStringLiteral("cannot replace %1").arg(target));
+        return fail(QStringLiteral("cannot replace %1").arg(target));
     }
     temporary.setAutoRemove(false);
     return 0;
