@@ -84,11 +84,11 @@ private:
 
     // The controls as designed.
     PictureBox *Picture1 = nullptr;
-    std::array<QLabel *, 45> Label1{};       // tile of row r, column c: 9 (r - 1) + c - 1
-    std::array<ImageControl *, 18> Image1{}; // 0..8 up arrows, 9..17 down arrows
-    QLabel *Label3 = nullptr;                // the status line
-    std::array<QString, 9> Label2;           // the counts of the last shuffle, per column; never shown
-    std::array<QPixmap, 10> Image3;          // the stage pictures, each null until stagePicture reads it
+    std::array<QLabel *, 45> Label1{};           // tile of row r, column c: 9 (r - 1) + c - 1
+    std::array<ImageControl *, 18> Image1{};     // 0..8 up arrows, 9..17 down arrows
+    QLabel *Label3 = nullptr;                    // the status line
+    std::array<QString, 9> Label2;               // the counts of the last shuffle, per column; never shown
+    std::array<QPixmap, 10> Image3;              // the stage pictures, each null until stagePicture reads it
     std::array<QPixmap, ButtonFaceCount> Image2; // the button faces, by ButtonFace
     std::array<QAction *, 2> mnuTypeSelect{};
     std::array<QAction *, 3> mnuLevelSelect{};

@@ -23,8 +23,8 @@
 namespace {
 
 constexpr std::array<const char *, 10> StagePictureFiles = {
-    "footprint.bmp", "skulls.bmp",  "tokyo.bmp", "anatomical-heads.bmp", "kitten.bmp",
-    "rib-cage.bmp",  "hearts.bmp",  "lips.bmp",  "soldier.bmp",          "title-card.bmp",
+    "footprint.bmp", "skulls.bmp", "tokyo.bmp", "anatomical-heads.bmp", "kitten.bmp",
+    "rib-cage.bmp",  "hearts.bmp", "lips.bmp",  "soldier.bmp",          "title-card.bmp",
 };
 // By ButtonFace.
 constexpr std::array<const char *, ButtonFaceCount> FaceFiles = {
@@ -41,7 +41,8 @@ QPixmap readPicture(const char *file)
 }
 
 // Design captions of the tiles, by column: placeholders the first stage start replaces.
-constexpr std::array<const char *, puzzle::ColumnCount> TileCaptionsAtDesign = {"9", "+", "9", "-", "9", "*", "9", "=", "9"};
+constexpr std::array<const char *, puzzle::ColumnCount> TileCaptionsAtDesign = {"9", "+", "9", "-", "9",
+                                                                                "*", "9", "=", "9"};
 
 QLabel *makeBoxedLabel(const QString &caption, const QRect &geometry, const QFont &font, QWidget *parent)
 {
@@ -118,9 +119,9 @@ void Form1::buildControls()
     tileFont.setHintingPreference(QFont::PreferNoHinting);
     for (int r = 1; r <= puzzle::RowCount; ++r)
         for (int c = 1; c <= puzzle::ColumnCount; ++c) {
-            QLabel *tile = makeBoxedLabel(QString::fromLatin1(TileCaptionsAtDesign[c - 1]),
-                                          QRect(QPoint(tileLeftAtDesign(c), TilePitch * (r - 1)), TileSize), tileFont,
-                                          Picture1);
+            QLabel *tile =
+                makeBoxedLabel(QString::fromLatin1(TileCaptionsAtDesign[c - 1]),
+                               QRect(QPoint(tileLeftAtDesign(c), TilePitch * (r - 1)), TileSize), tileFont, Picture1);
             QPalette look = tile->palette();
             look.setColor(tile->backgroundRole(), QBColor(Yellow));
             tile->setPalette(look);

@@ -93,8 +93,9 @@ bool enter(const ProgramPath &path, const struct stat &self)
 
 QString refusal(const QString &reason)
 {
-    return QStringLiteral("Tazmir C を起動できません：%1。データファイルと効果音はプログラムと同じフォルダーから読むため、"
-                          "そのフォルダーが分からないまま始めることはできません。")
+    return QStringLiteral(
+               "Tazmir C を起動できません：%1。データファイルと効果音はプログラムと同じフォルダーから読むため、"
+               "そのフォルダーが分からないまま始めることはできません。")
         .arg(reason);
 }
 

@@ -125,8 +125,8 @@ private:
         if (context_ == nullptr)
             return CA_ERROR_OOM;
         stopAll();
-        return ca_context_play(context_, idOf(request.cue), CA_PROP_MEDIA_FILENAME,
-                               file_.pathForLibrary().constData(), nullptr);
+        return ca_context_play(context_, idOf(request.cue), CA_PROP_MEDIA_FILENAME, file_.pathForLibrary().constData(),
+                               nullptr);
     }
 
     void stopAll()

@@ -107,10 +107,7 @@ std::optional<TokenList> buildTokens(const Board &Prob, int LineNum)
 }
 
 // The result cell of a row is a single digit; nothing else can be compared with the left-hand side.
-std::optional<float> resultValue(QStringView text)
-{
-    return text.size() == 1 ? numberValue(text) : std::nullopt;
-}
+std::optional<float> resultValue(QStringView text) { return text.size() == 1 ? numberValue(text) : std::nullopt; }
 
 } // namespace
 

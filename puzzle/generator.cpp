@@ -12,10 +12,7 @@ namespace puzzle {
 namespace {
 
 // Int(r * k) taken exactly: r has 24 bits, so the product is exact in double precision.
-int drawBelow(Random &random, double k)
-{
-    return static_cast<int>(std::floor(double(random.next()) * k));
-}
+int drawBelow(Random &random, double k) { return static_cast<int>(std::floor(double(random.next()) * k)); }
 
 constexpr char16_t Operators[] = {GlyphAdd, GlyphSubtract, GlyphMultiply, GlyphDivide};
 constexpr char16_t Relations[] = {GlyphEqual, GlyphGreater, GlyphLess};
@@ -55,9 +52,7 @@ bool drawRow(Board &Prob, int j, std::int16_t GL, std::int16_t GT, Random &rando
             Valid = false;
         Prob(ResultColumn, j) = QString::number(left + 1 + drawBelow(random, 9 - left));
         break;
-    default:
-        Prob(ResultColumn, j) = QString::number(left);
-        break;
+    default: Prob(ResultColumn, j) = QString::number(left); break;
     }
     return Valid;
 }

@@ -17,6 +17,9 @@ struct Selection {
 };
 
 // The stage record number 1..300; it numbers both the data file's records and the progress cells.
-constexpr int recordNumber(int GT, int GL, int GS) { return GS + StagesPerLevel * GL + StagesPerLevel * LevelCount * GT; }
+constexpr int recordNumber(int GT, int GL, int GS)
+{
+    return GS + StagesPerLevel * GL + StagesPerLevel * LevelCount * GT;
+}
 
 } // namespace puzzle

@@ -19,7 +19,7 @@ QString typeName(std::int16_t GT)
 QString levelName(std::int16_t GL)
 {
     static const std::array<QString, LevelCount> names = {QStringLiteral("Junior"), QStringLiteral("Senior"),
-                                                                  QStringLiteral("Expert")};
+                                                          QStringLiteral("Expert")};
     Q_ASSERT(GL >= 0 && GL < LevelCount);
     return names[GL];
 }

@@ -57,8 +57,8 @@ std::array<QRadioButton *, N> makeOptionGroup(const std::array<OptionDesign, N> 
 {
     std::array<QRadioButton *, N> buttons{};
     for (std::size_t i = 0; i < N; ++i) {
-        auto *button = place(new QRadioButton(QString::fromLatin1(design[i].caption), frame), design[i].name,
-                             design[i].geometry);
+        auto *button =
+            place(new QRadioButton(QString::fromLatin1(design[i].caption), frame), design[i].name, design[i].geometry);
         button->setFont(font);
         buttons[i] = button;
     }
@@ -96,8 +96,7 @@ bool assign(std::int16_t &field, int value)
 } // namespace
 
 Form2::Form2(puzzle::Selection &selection, Form1Services &form1, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), selection_(selection),
-      form1_(form1)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), selection_(selection), form1_(form1)
 {
     setWindowTitle(QStringLiteral("Game Select"));
     // An empty icon of its own, or the window would show the main window's.
@@ -114,7 +113,8 @@ Form2::Form2(puzzle::Selection &selection, Form1Services &form1, QWidget *parent
     Option1 = makeOptionGroup(TypeOptions, gothic, Frame1, this, &Form2::Option1_Click);
 
     Frame2 = makeFrame("Frame2", "Level", {302, 7, 82, 83}, gothic, this);
-    Option2 = makeOptionGroup(LevelOptions, japaneseFont(JapaneseFace::Mincho, 13), Frame2, this, &Form2::Option2_Click);
+    Option2 =
+        makeOptionGroup(LevelOptions, japaneseFont(JapaneseFace::Mincho, 13), Frame2, this, &Form2::Option2_Click);
 
     Frame3 = makeFrame("Frame3", "Stage", {217, 91, 167, 40}, gothic, this);
     Label2 = place(new QLabel(QStringLiteral("999"), Frame3), "Label2", {6, 14, 37, 21});
@@ -144,7 +144,7 @@ Form2::Form2(puzzle::Selection &selection, Form1Services &form1, QWidget *parent
 
     // Tab visits each frame once, at its selected option button, as the design's order has it.
     const std::array<QWidget *, 8> tabOrder{Option1[0], Option1[1], Option2[0], Option2[1],
-                                            Option2[2], Command1, HScroll1, Command2};
+                                            Option2[2], Command1,   HScroll1,   Command2};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -238,7 +238,4 @@ void Form2::Command2_Click()
                     return;
 }
 
-void Form2::reject()
-{
-    Command1_Click();
-}
+void Form2::reject() { Command1_Click(); }

@@ -40,10 +40,7 @@ QStringEncoder &encoder()
 }
 } // namespace
 
-bool codePageAvailable()
-{
-    return decoder().isValid() && encoder().isValid();
-}
+bool codePageAvailable() { return decoder().isValid() && encoder().isValid(); }
 
 QString decodeField(QByteArrayView field)
 {

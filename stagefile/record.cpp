@@ -18,10 +18,7 @@ std::array<QString, 60> StageRecord::blankCells()
     return cells;
 }
 
-QString padField(const QString &text)
-{
-    return text.leftJustified(FieldLength, u' ');
-}
+QString padField(const QString &text) { return text.leftJustified(FieldLength, u' '); }
 
 void copyBoardIntoRecord(const puzzle::Board &Prob, StageRecord &record)
 {

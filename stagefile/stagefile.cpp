@@ -38,10 +38,7 @@ QString shownPath(const QString &path)
     return native.first(head) + QChar(0x2026) + native.last(tail);
 }
 
-QString quoted(const QString &path)
-{
-    return QStringLiteral("データファイル \"%1\"").arg(shownPath(path));
-}
+QString quoted(const QString &path) { return QStringLiteral("データファイル \"%1\"").arg(shownPath(path)); }
 
 Status notFound(const QString &path)
 {
@@ -62,7 +59,8 @@ Status tooShort(const QString &path, qint64 size)
 
 Status cannotOpen(const QFile &file)
 {
-    return Status::failure(QStringLiteral("%1 を読み書き用に開けません：%2").arg(quoted(file.fileName()), file.errorString()));
+    return Status::failure(
+        QStringLiteral("%1 を読み書き用に開けません：%2").arg(quoted(file.fileName()), file.errorString()));
 }
 
 Status cannotRead(const QFile &file)
@@ -77,18 +75,20 @@ Status cannotWrite(const QFile &file)
 
 Status cannotSync(const QFile &file, int error)
 {
-    return Status::failure(QStringLiteral("%1 に書き込めません：%2").arg(quoted(file.fileName()), qt_error_string(error)));
+    return Status::failure(
+        QStringLiteral("%1 に書き込めません：%2").arg(quoted(file.fileName()), qt_error_string(error)));
 }
 
 Status noCodePage(const QString &path)
 {
-    return Status::failure(QStringLiteral("%1 の文字コード windows-31j をこの環境では変換できません。").arg(quoted(path)));
+    return Status::failure(
+        QStringLiteral("%1 の文字コード windows-31j をこの環境では変換できません。").arg(quoted(path)));
 }
 
 Status noSuchRecord(const QString &path, int n)
 {
-    return Status::failure(
-        QStringLiteral("%1 に記録 %2 はありません（1～%3）。").arg(quoted(path), QString::number(n), QString::number(RecordCount)));
+    return Status::failure(QStringLiteral("%1 に記録 %2 はありません（1～%3）。")
+                               .arg(quoted(path), QString::number(n), QString::number(RecordCount)));
 }
 
 // The system refuses the name as a whole or one of its parts as too long, whether or not the file exists.

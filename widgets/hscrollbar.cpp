@@ -5,10 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-HScrollBar::HScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
-{
-    setFocusPolicy(Qt::StrongFocus);
-}
+HScrollBar::HScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent) { setFocusPolicy(Qt::StrongFocus); }
 
 bool HScrollBar::event(QEvent *event)
 {
@@ -27,13 +24,8 @@ void HScrollBar::keyPressEvent(QKeyEvent *event)
     // Qt 6.4 steps a horizontal scroll bar backwards on Right and forwards on Left.
     const bool forwardIsRight = !isRightToLeft();
     switch (event->key()) {
-    case Qt::Key_Left:
-        triggerAction(forwardIsRight ? SliderSingleStepSub : SliderSingleStepAdd);
-        break;
-    case Qt::Key_Right:
-        triggerAction(forwardIsRight ? SliderSingleStepAdd : SliderSingleStepSub);
-        break;
-    default:
-        QScrollBar::keyPressEvent(event);
+    case Qt::Key_Left: triggerAction(forwardIsRight ? SliderSingleStepSub : SliderSingleStepAdd); break;
+    case Qt::Key_Right: triggerAction(forwardIsRight ? SliderSingleStepAdd : SliderSingleStepSub); break;
+    default: QScrollBar::keyPressEvent(event);
     }
 }

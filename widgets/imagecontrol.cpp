@@ -3,8 +3,7 @@
 
 #include <QMouseEvent>
 
-ImageControl::ImageControl(int index, QWidget *parent)
-    : QLabel(parent), index_(index)
+ImageControl::ImageControl(int index, QWidget *parent) : QLabel(parent), index_(index)
 {
     setContentsMargins(0, 0, 0, 0);
     setFrameShape(QFrame::NoFrame);

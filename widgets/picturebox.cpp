@@ -9,10 +9,7 @@
 
 namespace {
 
-QSize inside(QSize outer, int border)
-{
-    return (outer - QSize(2 * border, 2 * border)).expandedTo(QSize(0, 0));
-}
+QSize inside(QSize outer, int border) { return (outer - QSize(2 * border, 2 * border)).expandedTo(QSize(0, 0)); }
 
 // The drawing at a new size: what lies inside both sizes is kept, the rest is transparent.
 QImage fitted(const QImage &drawing, QSize size)
@@ -32,8 +29,7 @@ QImage fitted(const QImage &drawing, QSize size)
 
 PictureBox::PictureBox(int border, QWidget *parent)
     : QWidget(parent), border_(border), backColor_(palette().color(QPalette::Button))
-{
-}
+{}
 
 void PictureBox::setPicture(const QPixmap &picture)
 {

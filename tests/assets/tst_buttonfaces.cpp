@@ -105,22 +105,16 @@ void TestButtonFaces::symbol()
     const IndexedPicture f = face(file);
     QVERIFY2(f.error.isEmpty(), qPrintable(f.error));
     switch (symbol) {
-    case Symbol::Up:
-        checkUpTriangle(f);
-        break;
-    case Symbol::Down:
-        checkDownTriangle(f);
-        break;
-    case Symbol::Circle:
-        checkCircle(f);
-        break;
+    case Symbol::Up: checkUpTriangle(f); break;
+    case Symbol::Down: checkDownTriangle(f); break;
+    case Symbol::Circle: checkCircle(f); break;
     }
 }
 
 void TestButtonFaces::checkUpTriangle(const IndexedPicture &f)
 {
-    QVERIFY(f.colourAt(20, 4) != Face);   // apex
-    QCOMPARE(f.colourAt(20, 3), Face);    // nothing above it
+    QVERIFY(f.colourAt(20, 4) != Face); // apex
+    QCOMPARE(f.colourAt(20, 3), Face);  // nothing above it
     QCOMPARE(f.colourAt(19, 4), Face);
     QCOMPARE(f.colourAt(21, 4), Face);
     for (int x = 9; x <= 31; ++x)
@@ -180,15 +174,17 @@ void TestButtonFaces::checkCircle(const IndexedPicture &f)
     QCOMPARE(f.colourAt(14, 6), White);
     QCOMPARE(f.colourAt(26, 10), Black); // the lower-right arc
     QCOMPARE(f.colourAt(25, 14), Black);
-    QCOMPARE(f.colourAt(19, 10), Face);  // a ring, not a disc
+    QCOMPARE(f.colourAt(19, 10), Face); // a ring, not a disc
 }
 
 void TestButtonFaces::pressedDiffersOnlyInBevel_data()
 {
     QTest::addColumn<QString>("raised");
     QTest::addColumn<QString>("pressed");
-    QTest::newRow("up") << "arrow-up-raised.bmp" << "arrow-up-pressed.bmp";
-    QTest::newRow("down") << "arrow-down-raised.bmp" << "arrow-down-pressed.bmp";
+    QTest::newRow("up") << "arrow-up-raised.bmp"
+                        << "arrow-up-pressed.bmp";
+    QTest::newRow("down") << "arrow-down-raised.bmp"
+                          << "arrow-down-pressed.bmp";
 }
 
 void TestButtonFaces::pressedDiffersOnlyInBevel()
@@ -203,7 +199,7 @@ void TestButtonFaces::pressedDiffersOnlyInBevel()
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
             const bool inBevel = x >= 1 && x <= Width - 2 && y >= 1 && y <= Height - 2
-                && (x <= 2 || x >= Width - 3 || y <= 2 || y >= Height - 3);
+                                 && (x <= 2 || x >= Width - 3 || y <= 2 || y >= Height - 3);
             if (inBevel)
                 differing += up.colourAt(x, y) != down.colourAt(x, y);
             else

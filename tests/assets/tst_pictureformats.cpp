@@ -11,9 +11,9 @@ using Colours = QList<QRgb>;
 
 namespace {
 
-constexpr QRgb Black = 0xff000000, White = 0xffffffff, LightGrey = 0xffc0c0c0, DarkGrey = 0xff808080,
-               Navy = 0xff000080, Blue = 0xff0000ff, Red = 0xffff0000, Yellow = 0xffffff00,
-               DarkGreen = 0xff008000, BrightGreen = 0xff00ff00, ButtonFace = 0xffc1ccd9;
+constexpr QRgb Black = 0xff000000, White = 0xffffffff, LightGrey = 0xffc0c0c0, DarkGrey = 0xff808080, Navy = 0xff000080,
+               Blue = 0xff0000ff, Red = 0xffff0000, Yellow = 0xffffff00, DarkGreen = 0xff008000,
+               BrightGreen = 0xff00ff00, ButtonFace = 0xffc1ccd9;
 
 const Colours Standard16{
     0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
@@ -53,7 +53,8 @@ void TestPictureFormats::formats_data()
 
     const QSize stage(342, 191);
     const Colours arrow{Black, White, DarkGrey, ButtonFace};
-    QTest::newRow("background") << "background.bmp" << QSize(399, 300) << 8 << Colours{Black, DarkGreen, BrightGreen} << 3;
+    QTest::newRow("background") << "background.bmp" << QSize(399, 300) << 8 << Colours{Black, DarkGreen, BrightGreen}
+                                << 3;
     QTest::newRow("icon") << "icon.ico" << QSize(32, 32) << 4 << Colours{LightGrey, White, DarkGrey, Black} << 4;
     QTest::newRow("footprint") << "footprint.bmp" << stage << 8 << Colours{Navy, Yellow} << 2;
     QTest::newRow("skulls") << "skulls.bmp" << stage << 4 << Colours{Red, Black, White} << 3;

@@ -46,8 +46,8 @@ void TestSounds::sound()
 
     // No leading silence: within 5 ms the sound is above -40 dBFS.
     const size_t window = size_t(sound.sampleRate * 0.005) * size_t(sound.channels);
-    const auto first = std::find_if(sound.samples.begin(), sound.samples.end(),
-                                    [](int s) { return std::abs(s) > 328; });
+    const auto first =
+        std::find_if(sound.samples.begin(), sound.samples.end(), [](int s) { return std::abs(s) > 328; });
     QVERIFY2(first != sound.samples.end() && size_t(first - sound.samples.begin()) < window,
              "the sound does not start at once");
 }

@@ -1,5 +1,6 @@
 // In-process costs of play: an arrow click against the bare window's label changes, the progress picture with
-// the dialog, one solve's flag store, "CLEAR"'s 300 flag writes and the generator's whole file. Prints one "name milliseconds" line each.
+// the dialog, one solve's flag store, "CLEAR"'s 300 flag writes and the generator's whole file. Prints one "name
+// milliseconds" line each.
 #include "barewindow.h"
 #include "firstpaint.h"
 #include "measures.h"
@@ -207,8 +208,9 @@ int main(int argc, char *argv[])
         puzzle::Board board;
         puzzle::Random random(1);
         if (!dir.isValid()
-            || !stagefile::MakeAllProblems(stagefile::fileInProgramDirectory(dir.path(), QString::fromLatin1(stagefile::DataFileName)),
-                                           record, board, random)
+            || !stagefile::MakeAllProblems(
+                    stagefile::fileInProgramDirectory(dir.path(), QString::fromLatin1(stagefile::DataFileName)), record,
+                    board, random)
                     .ok())
             fail("no program directory with a data file");
     }

@@ -41,7 +41,8 @@ void ChildPlay::readOnlyBeforeSolve()
     QVERIFY(f.start());
     QVERIFY(QFile::setPermissions(f.dataFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     QFile probe(f.dataFile());
-    QVERIFY2(!probe.open(QIODevice::ReadWrite), "the read-only data file still opens for writing: run this as an unprivileged user");
+    QVERIFY2(!probe.open(QIODevice::ReadWrite),
+             "the read-only data file still opens for writing: run this as an unprivileged user");
 
     f.solveTowards(e2e::boardOfRecord(file, 1));
     QCOMPARE(f.modals.boxes.size(), 2);

@@ -36,8 +36,8 @@ puzzle::Board boardOf(const stagefile::StageRecord &record)
 
 puzzle::Board boardOfRecord(const QByteArray &file, int n)
 {
-    return boardOf(stagefile::decodeRecord(
-        QByteArrayView(file).sliced(stagefile::recordOffset(n), stagefile::RecordDataLength)));
+    return boardOf(
+        stagefile::decodeRecord(QByteArrayView(file).sliced(stagefile::recordOffset(n), stagefile::RecordDataLength)));
 }
 
 QByteArray readAll(const QString &path)

@@ -89,16 +89,20 @@ void TestChildProcessFaults::readOnlyBeforeSolve()
         QVERIFY(reachable.isValid());
         const QString program = reachable.filePath(QFileInfo(ChildProgram).fileName());
         QVERIFY(QFile::copy(ChildProgram, program));
-        const QFile::Permissions everyoneRuns = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        const QFile::Permissions everyoneRuns = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                | QFile::ExeOther;
         QVERIFY(QFile::setPermissions(reachable.path(), everyoneRuns));
         QVERIFY(QFile::setPermissions(program, everyoneRuns));
         QProcess reach;
-        reach.start(QStringLiteral("setpriv"), unprivilegedPrefix() << QStringLiteral("test") << QStringLiteral("-x") << program);
-        QVERIFY2(reach.waitForFinished(ChildTimeoutMs) && reach.exitStatus() == QProcess::NormalExit && reach.exitCode() == 0,
+        reach.start(QStringLiteral("setpriv"), unprivilegedPrefix()
+                                                   << QStringLiteral("test") << QStringLiteral("-x") << program);
+        QVERIFY2(reach.waitForFinished(ChildTimeoutMs) && reach.exitStatus() == QProcess::NormalExit
+                     && reach.exitCode() == 0,
                  qPrintable(QStringLiteral("setpriv cannot run %1 as an unprivileged user: %2")
                                 .arg(program, QString::fromLocal8Bit(reach.readAllStandardError()))));
-        child.start(QStringLiteral("setpriv"), unprivilegedPrefix() << program << QStringLiteral("readOnlyBeforeSolve"));
+        child.start(QStringLiteral("setpriv"), unprivilegedPrefix()
+                                                   << program << QStringLiteral("readOnlyBeforeSolve"));
     } else {
         child.start(ChildProgram, {QStringLiteral("readOnlyBeforeSolve")});
     }
@@ -133,9 +137,10 @@ void TestChildProcessFaults::flagWritesSynced()
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     child.setProcessEnvironment(environment);
-    child.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-qq"),
-                                           QStringLiteral("-e"), QStringLiteral("trace=write,pwrite64,fdatasync,fsync,close"),
-                                           QStringLiteral("-o"), trace, ChildProgram, childCase});
+    child.start(QStringLiteral("strace"),
+                {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-qq"), QStringLiteral("-e"),
+                 QStringLiteral("trace=write,pwrite64,fdatasync,fsync,close"), QStringLiteral("-o"), trace,
+                 ChildProgram, childCase});
     QVERIFY2(child.waitForStarted(ChildTimeoutMs), "strace is missing: scripts/install-deps.sh installs it");
     QVERIFY(child.waitForFinished(ChildTimeoutMs));
     const QByteArray output = child.readAll();

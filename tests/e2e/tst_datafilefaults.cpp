@@ -167,8 +167,8 @@ void TestDataFileFaults::damagedFieldOnItsTile_data()
     QTest::addColumn<QString>("caption");
     QTest::newRow("tab before a digit") << 1 << QByteArray("\x09\x31", 2) << QStringLiteral("\t1");
     QTest::newRow("lone lead byte") << 2 << QByteArray("\x20\x81", 2) << QString(QChar(QChar::ReplacementCharacter));
-    QTest::newRow("digit and lone lead byte") << 9 << QByteArray("\x35\xFC", 2)
-                                              << QStringLiteral("5") + QChar(QChar::ReplacementCharacter);
+    QTest::newRow("digit and lone lead byte")
+        << 9 << QByteArray("\x35\xFC", 2) << QStringLiteral("5") + QChar(QChar::ReplacementCharacter);
 }
 
 // A tile shows its cell as the board holds it, so what keeps a row from holding can be seen.

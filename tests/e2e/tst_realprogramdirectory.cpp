@@ -97,7 +97,9 @@ void TestRealProgramDirectory::playsFromItsFolder_data()
 
     const QByteArray shiftJis("\x83\x5E\x83\x59");
     QTest::newRow("Shift-JIS name") << QList<QByteArray>{shiftJis} << false;
-    QTest::newRow("Latin-1 name") << QList<QByteArray>{QByteArray("spiele-f\xFC" "r")} << false;
+    QTest::newRow("Latin-1 name") << QList<QByteArray>{QByteArray("spiele-f\xFC"
+                                                                  "r")}
+                                  << false;
     QList<QByteArray> deep(25, QByteArray(200, 'd'));
     deep << shiftJis;
     QTest::newRow("over 5,000 bytes, Shift-JIS at the end") << deep << true;
@@ -134,7 +136,8 @@ void TestRealProgramDirectory::playsFromItsFolder()
 
     // The program plays until it is ended: wait for the openings of its start, then end it. The trace's first
     // line is the program's own first call.
-    static const QRegularExpression dataFileOpened(QStringLiteral(R"re(^\d+ +open(at)?\(.*"[^"]*TazmirC\.DAT".* = \d+$)re"));
+    static const QRegularExpression dataFileOpened(
+        QStringLiteral(R"re(^\d+ +open(at)?\(.*"[^"]*TazmirC\.DAT".* = \d+$)re"));
     QStringList lines;
     int openings = 0;
     for (QDeadlineTimer deadline(StartDeadlineMs); openings < OpeningsOfAStart && !deadline.hasExpired();) {

@@ -19,8 +19,9 @@ using puzzle::RowCount;
 
 // The three relation glyphs, and captions that must never hold.
 const QString Relations[] = {
-    QString(puzzle::GlyphEqual), QString(puzzle::GlyphGreater), QString(puzzle::GlyphLess),
-    QString(), QStringLiteral("="), QString(puzzle::GlyphEqual) + puzzle::GlyphEqual,
+    QString(puzzle::GlyphEqual), QString(puzzle::GlyphGreater),
+    QString(puzzle::GlyphLess),  QString(),
+    QStringLiteral("="),         QString(puzzle::GlyphEqual) + puzzle::GlyphEqual,
 };
 constexpr int GlyphCount = 3;
 

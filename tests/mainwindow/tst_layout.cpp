@@ -21,8 +21,8 @@ private slots:
     void menuAsDesigned();
 
 private:
-    static void verifyLevel(Form1 &form, const ColumnPlaces &tileX, const ColumnPlaces &upX,
-                            const ColumnPlaces &downX, int windowWidth, int boardWidth);
+    static void verifyLevel(Form1 &form, const ColumnPlaces &tileX, const ColumnPlaces &upX, const ColumnPlaces &downX,
+                            int windowWidth, int boardWidth);
 };
 
 void TestLayout::levelLayout_data()
@@ -45,8 +45,8 @@ void TestLayout::levelLayout_data()
                             << ColumnPlaces{20, 58, 96, 134, 172, 210, 247, 286, 324} << 390 << 343;
 }
 
-void TestLayout::verifyLevel(Form1 &form, const ColumnPlaces &tileX, const ColumnPlaces &upX,
-                             const ColumnPlaces &downX, int windowWidth, int boardWidth)
+void TestLayout::verifyLevel(Form1 &form, const ColumnPlaces &tileX, const ColumnPlaces &upX, const ColumnPlaces &downX,
+                             int windowWidth, int boardWidth)
 {
     const Form1TestAccess controls(form);
     for (int c = 1; c <= puzzle::ColumnCount; ++c) {
@@ -157,7 +157,8 @@ void TestLayout::boardLiesOverTheArrowsWhereTheyMeet()
     QVERIFY(client->childAt(x, 26) == f.access().Image1[0]);
     QVERIFY(f.access().Picture1->isAncestorOf(client->childAt(x, 27)) || client->childAt(x, 27) == f.access().Picture1);
     QVERIFY(client->childAt(x, 236) == f.access().Image1[9]);
-    QVERIFY(f.access().Picture1->isAncestorOf(client->childAt(x, 217)) || client->childAt(x, 217) == f.access().Picture1);
+    QVERIFY(f.access().Picture1->isAncestorOf(client->childAt(x, 217))
+            || client->childAt(x, 217) == f.access().Picture1);
 }
 
 void TestLayout::menuAsDesigned()

@@ -102,7 +102,8 @@ void TestMenus::pictureSwitch()
     QCOMPARE(f.access().Picture1->picture().toImage(), f.access().stagePicture(2).toImage());
     // Once black, the back colour stays black; at Junior the picture covers the whole board.
     QCOMPARE(f.access().Picture1->backColor(), QBColor(Black));
-    QCOMPARE(f.access().Picture1->drawingArea(), f.access().stagePicture(2).toImage().copy(0, 0, 191, 191).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(f.access().Picture1->drawingArea(),
+             f.access().stagePicture(2).toImage().copy(0, 0, 191, 191).convertToFormat(QImage::Format_RGB32));
 }
 
 void TestMenus::pictureOffLastsOverStageStarts()
@@ -240,7 +241,9 @@ void TestMenus::clearOnTheDataFile()
     QCOMPARE(after.size(), expected.size());
     for (qsizetype i = 0; i < after.size(); ++i)
         if (after[i] != expected[i])
-            QFAIL(qPrintable(QStringLiteral("record %1, byte %2").arg(i / stagefile::RecordLength + 1).arg(i % stagefile::RecordLength)));
+            QFAIL(qPrintable(QStringLiteral("record %1, byte %2")
+                                 .arg(i / stagefile::RecordLength + 1)
+                                 .arg(i % stagefile::RecordLength)));
     if (!cleared)
         return;
 

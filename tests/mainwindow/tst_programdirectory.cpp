@@ -57,20 +57,24 @@ void TestProgramDirectory::cleanup()
 
 void TestProgramDirectory::enter_data()
 {
-    QTest::addColumn<QByteArray>("folder");  // holds the running program "prog", below the working directory
-    QTest::addColumn<QByteArray>("self");    // what stands for /proc/self/exe: "link" to the program, or the program
+    QTest::addColumn<QByteArray>("folder"); // holds the running program "prog", below the working directory
+    QTest::addColumn<QByteArray>("self");   // what stands for /proc/self/exe: "link" to the program, or the program
     QTest::addColumn<QByteArray>("argv0");
     QTest::addColumn<QByteArray>("entered"); // the folder entered, below the working directory; "" for a refusal
 
     const QByteArray shiftJis("\x83\x5E\x83\x59");
-    const QByteArray latin1("spiele-f\xFC" "r");
+    const QByteArray latin1("spiele-f\xFC"
+                            "r");
     QTest::newRow("Shift-JIS name, from the link") << shiftJis << QByteArray("link") << QByteArray("prog") << shiftJis;
     QTest::newRow("Latin-1 name, from the link") << latin1 << QByteArray("link") << QByteArray("prog") << latin1;
-    QTest::newRow("no link, from the program's name") << shiftJis << QByteArray("self") << "./" + shiftJis + "/prog" << shiftJis;
-    QTest::newRow("no link, name searched on the path") << shiftJis << QByteArray("self") << QByteArray("prog") << QByteArray();
-    QTest::newRow("no link, name of another program") << shiftJis << QByteArray("self") << QByteArray("./other/prog") << QByteArray();
-    QTest::newRow("nothing to stand for the program") << shiftJis << QByteArray("missing") << "./" + shiftJis + "/prog"
-                                                      << QByteArray();
+    QTest::newRow("no link, from the program's name")
+        << shiftJis << QByteArray("self") << "./" + shiftJis + "/prog" << shiftJis;
+    QTest::newRow("no link, name searched on the path")
+        << shiftJis << QByteArray("self") << QByteArray("prog") << QByteArray();
+    QTest::newRow("no link, name of another program")
+        << shiftJis << QByteArray("self") << QByteArray("./other/prog") << QByteArray();
+    QTest::newRow("nothing to stand for the program")
+        << shiftJis << QByteArray("missing") << "./" + shiftJis + "/prog" << QByteArray();
 }
 
 void TestProgramDirectory::enter()

@@ -141,7 +141,8 @@ void TestWidgets::frameLineRunsThroughTheCaption()
         return;
     }
     QVERIFY2(letters.top() < lineRow && lineRow < letters.bottom(),
-             qPrintable(QStringLiteral("line at %1, letters %2 to %3").arg(lineRow).arg(letters.top()).arg(letters.bottom())));
+             qPrintable(
+                 QStringLiteral("line at %1, letters %2 to %3").arg(lineRow).arg(letters.top()).arg(letters.bottom())));
     QVERIFY2(lineStart > letters.right(), qPrintable(QString::number(lineStart)));
     // At the left the line begins at the edge and breaks off before the letters.
     int stubEnd = 0;
@@ -269,7 +270,8 @@ void TestWidgets::drawingStaysWhileHiddenAndShowsInsideTheBorder()
     // The drawing area reaches the border on every side, and the two-pixel border lies outside it.
     QCOMPARE(shown.pixelColor(2, 2), QColor(1, 2, 3));
     QCOMPARE(shown.pixelColor(2 + 199, 2 + 149), QColor(1, 2, 3));
-    for (const QPoint edge : {QPoint(0, 0), QPoint(1, 1), QPoint(202, 152), QPoint(203, 153), QPoint(100, 1), QPoint(202, 70)})
+    for (const QPoint edge :
+         {QPoint(0, 0), QPoint(1, 1), QPoint(202, 152), QPoint(203, 153), QPoint(100, 1), QPoint(202, 70)})
         QVERIFY(shown.pixelColor(edge) != QColor(1, 2, 3));
 }
 

@@ -104,9 +104,14 @@ void TestEvaluation::leftOfCells_data()
     QTest::newRow("signed number") << (QStringList() << "-1" << plus << "1") << CalcError;
     QTest::newRow("untrimmed digit") << (QStringList() << " 1" << plus << "1") << CalcError;
     QTest::newRow("decimal point") << (QStringList() << "1" << plus << "1.") << CalcError;
-    QTest::newRow("letter as operator") << (QStringList() << "1" << "x" << "2") << CalcError;
+    QTest::newRow("letter as operator") << (QStringList() << "1"
+                                                          << "x"
+                                                          << "2")
+                                        << CalcError;
     QTest::newRow("two-digit operand") << (QStringList() << "12" << plus << "1") << 13.0f;
-    QTest::newRow("operator read by its first character") << (QStringList() << "1" << plus + "x" << "2") << 3.0f;
+    QTest::newRow("operator read by its first character") << (QStringList() << "1" << plus + "x"
+                                                                            << "2")
+                                                          << 3.0f;
     QTest::newRow("list ends at the first empty cell") << fixture::cells("1+2_*34") << 3.0f;
 }
 
@@ -133,7 +138,8 @@ void TestEvaluation::checkLine_data()
 
     const QString cellResult; // an empty text here keeps the row's own result
     QTest::newRow("relation from the caption") << QByteArray("7/2=3") << fixture::Cell('>') << cellResult << true;
-    QTest::newRow("caption overrides a holding cell") << QByteArray("7/2>3") << fixture::Cell('=') << cellResult << false;
+    QTest::newRow("caption overrides a holding cell")
+        << QByteArray("7/2>3") << fixture::Cell('=') << cellResult << false;
     QTest::newRow("empty caption") << QByteArray("1+1=2") << QString() << cellResult << false;
     QTest::newRow("ASCII equals sign") << QByteArray("1+1=2") << QString("=") << cellResult << false;
     QTest::newRow("caption with a blank") << QByteArray("1+1=2") << fixture::Cell('=') + ' ' << cellResult << false;
@@ -160,9 +166,9 @@ void TestEvaluation::checkLine()
 
 void TestEvaluation::checkAllLines_data()
 {
-    QTest::addColumn<QByteArray>("holding");  // per row: y holds, n does not
-    QTest::addColumn<QByteArray>("shown");    // per row: t first tile transparent, o opaque
-    QTest::addColumn<QByteArray>("restyle");  // per row: H holding style, N not holding, - untouched
+    QTest::addColumn<QByteArray>("holding"); // per row: y holds, n does not
+    QTest::addColumn<QByteArray>("shown");   // per row: t first tile transparent, o opaque
+    QTest::addColumn<QByteArray>("restyle"); // per row: H holding style, N not holding, - untouched
     QTest::addColumn<int>("count");
 
     QTest::newRow("all start to hold") << QByteArray("yyyyy") << QByteArray("ooooo") << QByteArray("HHHHH") << 5;
@@ -191,10 +197,10 @@ void TestEvaluation::checkAllLines()
     const puzzle::LinesChecked checked = puzzle::CheckAllLines(board, relations, shownHolding);
     QCOMPARE(checked.count, count);
     for (int i = 0; i < puzzle::RowCount; ++i) {
-        const std::optional<puzzle::RowStyle> expected =
-            restyle[i] == 'H'   ? std::optional(puzzle::RowStyle::Holding)
-            : restyle[i] == 'N' ? std::optional(puzzle::RowStyle::NotHolding)
-                                : std::nullopt;
+        const std::optional<puzzle::RowStyle> expected = restyle[i] == 'H' ? std::optional(puzzle::RowStyle::Holding)
+                                                         : restyle[i] == 'N'
+                                                             ? std::optional(puzzle::RowStyle::NotHolding)
+                                                             : std::nullopt;
         QVERIFY2(checked.restyle[i] == expected, qPrintable(QString("row %1").arg(i + 1)));
     }
 }

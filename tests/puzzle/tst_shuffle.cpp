@@ -26,10 +26,7 @@ int rowsHolding(const Board &board)
 }
 
 // Junior rows that hold only while columns 3 and 9 have turned alike, so one attempt in five leaves all holding.
-Board pairedColumnsBoard()
-{
-    return fixture::boardFromRows({"1+0=1", "1+1=2", "1+2=3", "1+3=4", "1+4=5"});
-}
+Board pairedColumnsBoard() { return fixture::boardFromRows({"1+0=1", "1+1=2", "1+2=3", "1+3=4", "1+4=5"}); }
 
 Board generatedBoard(int GL)
 {

@@ -97,9 +97,9 @@ bool Session::start(WindowManager manager)
     // Xvfb picks a free display itself and writes its number to standard output once it takes clients.
     xvfb_ = std::make_unique<QProcess>();
     xvfb_->setProcessChannelMode(QProcess::SeparateChannels);
-    xvfb_->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("1024x768x24")});
+    xvfb_->start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24")});
     if (!xvfb_->waitForStarted(StartTimeoutMs))
         return fail(QStringLiteral("Xvfb does not start: ") + xvfb_->errorString());
     QByteArray number;
@@ -126,7 +126,8 @@ bool Session::start(WindowManager manager)
         return fail(QStringLiteral("cannot write the window manager's configuration"));
     theme_ = DefaultTheme;
     const QDir configured(windowManagerDir_->path());
-    const QString wideTheme = configured.filePath(QStringLiteral("data/themes/%1/openbox-3").arg(QLatin1String(WideBorderTheme)));
+    const QString wideTheme =
+        configured.filePath(QStringLiteral("data/themes/%1/openbox-3").arg(QLatin1String(WideBorderTheme)));
     QFile themerc(QDir(wideTheme).filePath(QStringLiteral("themerc")));
     if (!QDir().mkpath(wideTheme) || !themerc.open(QIODevice::WriteOnly) || themerc.write("border.width: 4\n") < 0)
         return fail(QStringLiteral("cannot write the wide-border theme"));
@@ -156,9 +157,10 @@ bool Session::writeWindowManagerConfig(const char *theme) const
     QFile config(QDir(windowManagerDir_->path()).filePath(QStringLiteral("rc.xml")));
     if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QByteArray text = QByteArrayLiteral("<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">"
-                                              "<theme><name>")
-                            + theme + QByteArrayLiteral("</name></theme></openbox_config>\n");
+    const QByteArray text =
+        QByteArrayLiteral("<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">"
+                          "<theme><name>")
+        + theme + QByteArrayLiteral("</name></theme></openbox_config>\n");
     return config.write(text) == text.size();
 }
 
@@ -228,8 +230,9 @@ QString Session::gameOutput()
 
 QList<WindowId> Session::gameWindows() const
 {
-    const QByteArray listed = tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                               QStringLiteral("--class"), QStringLiteral("TazmirC")});
+    const QByteArray listed =
+        tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--class"), QStringLiteral("TazmirC")});
     QList<WindowId> windows;
     for (const QByteArray &line : listed.split('\n'))
         if (!line.trimmed().isEmpty())
@@ -298,9 +301,9 @@ int Session::outerWidth(const WindowId &window) const
 QImage Session::screenshot() const
 {
     const QByteArray ppm =
-        tool(QStringLiteral("import"), {QStringLiteral("-display"), display_, QStringLiteral("-window"),
-                                        QStringLiteral("root"), QStringLiteral("-depth"), QStringLiteral("8"),
-                                        QStringLiteral("ppm:-")});
+        tool(QStringLiteral("import"),
+             {QStringLiteral("-display"), display_, QStringLiteral("-window"), QStringLiteral("root"),
+              QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("ppm:-")});
     return QImage::fromData(ppm, "PPM");
 }
 

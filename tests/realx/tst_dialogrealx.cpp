@@ -102,11 +102,11 @@ QRect TestRealDialog::startAndOpenDialog()
         // The form's ground beside the frames, and the progress picture black with unsolved stages.
         const QRgb ground = shot.pixel(client.topLeft() + QPoint(3, 3));
         return shot.pixel(client.topLeft() + QPoint(213, 3)) == ground
-            && shot.pixel(client.topLeft() + QPoint(100, 80)) != ground;
+               && shot.pixel(client.topLeft() + QPoint(100, 80)) != ground;
     });
     const bool focused = pollUntil([&] {
         return realx::runTool(x_->display(), QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed()
-            == dialog_.toLatin1();
+               == dialog_.toLatin1();
     });
     if (!painted || !focused) {
         QTest::qFail(painted ? "the dialog never takes the focus" : "the dialog is never painted", __FILE__, __LINE__);
@@ -146,8 +146,8 @@ WindowId TestRealDialog::waitForNewWindow(const QList<WindowId> &known) const
 
 QString TestRealDialog::property(const WindowId &window, const char *name) const
 {
-    return QString::fromUtf8(realx::runTool(x_->display(), QStringLiteral("xprop"),
-                                            {QStringLiteral("-id"), window, QLatin1String(name)}));
+    return QString::fromUtf8(
+        realx::runTool(x_->display(), QStringLiteral("xprop"), {QStringLiteral("-id"), window, QLatin1String(name)}));
 }
 
 void TestRealDialog::controlsLieInsideTheirFrameLines_data()
@@ -221,15 +221,17 @@ void TestRealDialog::tabOrder()
     if (!then.isEmpty()) {
         const WindowId box = waitForNewWindow(windows);
         QVERIFY2(!box.isEmpty(), "no box opens");
-        QCOMPARE(QString::fromUtf8(realx::runTool(x_->display(), QStringLiteral("xdotool"),
-                                                  {QStringLiteral("getwindowname"), box}))
+        QCOMPARE(QString::fromUtf8(
+                     realx::runTool(x_->display(), QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), box}))
                      .trimmed(),
                  then);
         x_->moveMouse(x_->clientGeometry(box).center());
         x_->key(QStringLiteral("Escape"));
         return;
     }
-    const auto area = [&](const QImage &shot, const QRect &frame) { return shot.copy(frame.translated(client.topLeft())); };
+    const auto area = [&](const QImage &shot, const QRect &frame) {
+        return shot.copy(frame.translated(client.topLeft()));
+    };
     QImage after;
     QVERIFY2(pollUntil([&] {
                  after = x_->screenshot();
@@ -273,8 +275,10 @@ void TestRealDialog::closeBoxActsLikeOk()
     for (int i = 0; i < 3; ++i)
         x_->key(QStringLiteral("Tab"));
     x_->key(QStringLiteral("Right"));
-    QVERIFY2(pollUntil([&] { return x_->screenshot().copy(Label2.translated(client.topLeft()))
-                                 != before.copy(Label2.translated(client.topLeft())); }),
+    QVERIFY2(pollUntil([&] {
+                 return x_->screenshot().copy(Label2.translated(client.topLeft()))
+                        != before.copy(Label2.translated(client.topLeft()));
+             }),
              "the stage does not move on");
 
     const QMargins frame = x_->frameExtents(dialog_);
@@ -320,8 +324,7 @@ void TestRealDialog::oneClickWhileTheFileFails()
     QVERIFY2(!warning.isEmpty(), "no warning that the file cannot be read");
     // Longer than a held arrow waits before it repeats: a bar that still thinks itself pressed steps on
     // meanwhile, and warns again once this box is closed.
-    QVERIFY2(!pollUntil([&] { return x_->gameWindows().size() > windows.size() + 1; }, 1500),
-             "a second warning opens");
+    QVERIFY2(!pollUntil([&] { return x_->gameWindows().size() > windows.size() + 1; }, 1500), "a second warning opens");
     x_->moveMouse(x_->clientGeometry(warning).center());
     x_->key(QStringLiteral("Return"));
     QVERIFY2(pollUntil([&] { return !x_->gameWindows().contains(warning); }), "the warning stays");

@@ -151,9 +151,7 @@ void TestRealMainWindow::perform(Step step, int &level)
         QVERIFY2(pollUntil([&] { return x_->clientGeometry(window).topLeft() == target; }), "the window does not move");
         return;
     }
-    case Step::WidenFrame:
-        QVERIFY2(x_->setFrameTheme(Session::WideBorderTheme), "the frame does not change");
-        return;
+    case Step::WidenFrame: QVERIFY2(x_->setFrameTheme(Session::WideBorderTheme), "the frame does not change"); return;
     }
 }
 
@@ -237,9 +235,10 @@ void TestRealMainWindow::bordersAreBlack()
     const QPoint client = clientOrigin();
     // The status line reaches past both sides of the client area; its top and bottom lines show.
     // A tile of the middle row: its whole outline.
-    const QRect box = statusLine
-        ? QRect(client + StatusLineGeometry.topLeft(), QSize(OuterWidthOfLevel[0], StatusLineGeometry.height()))
-        : QRect(client + BoardGeometry.topLeft() + QPoint(tileLeftAtDesign(3), TilePitch * 2), TileSize);
+    const QRect box =
+        statusLine
+            ? QRect(client + StatusLineGeometry.topLeft(), QSize(OuterWidthOfLevel[0], StatusLineGeometry.height()))
+            : QRect(client + BoardGeometry.topLeft() + QPoint(tileLeftAtDesign(3), TilePitch * 2), TileSize);
     const int left = statusLine ? client.x() : box.left();
     const int right = statusLine ? client.x() + OuterWidthOfLevel[0] - 3 : box.right();
     QImage shot;

@@ -71,17 +71,28 @@ void TestForm2Design::controls_data()
 
     const int gothic = int(JapaneseFace::Gothic);
     const int mincho = int(JapaneseFace::Mincho);
-    QTest::newRow("Frame1") << "Frame1" << "" << QRect(217, 7, 80, 83) << "Type" << gothic << 13;
-    QTest::newRow("Option1(0)") << "Option1_0" << "Frame1" << QRect(8, 21, 57, 19) << "Equal" << gothic << 13;
-    QTest::newRow("Option1(1)") << "Option1_1" << "Frame1" << QRect(8, 45, 70, 20) << "Various" << gothic << 13;
-    QTest::newRow("Frame2") << "Frame2" << "" << QRect(302, 7, 82, 83) << "Level" << gothic << 13;
-    QTest::newRow("Option2(0)") << "Option2_0" << "Frame2" << QRect(8, 16, 63, 20) << "Junior" << mincho << 13;
-    QTest::newRow("Option2(1)") << "Option2_1" << "Frame2" << QRect(8, 36, 63, 20) << "Senior" << mincho << 13;
-    QTest::newRow("Option2(2)") << "Option2_2" << "Frame2" << QRect(8, 55, 65, 20) << "Expert" << mincho << 13;
-    QTest::newRow("Frame3") << "Frame3" << "" << QRect(217, 91, 167, 40) << "Stage" << gothic << 13;
-    QTest::newRow("Label2") << "Label2" << "Frame3" << QRect(6, 14, 37, 21) << "999" << gothic << 19;
-    QTest::newRow("Command2") << "Command2" << "" << QRect(258, 139, 58, 20) << "CLEAR" << gothic << 13;
-    QTest::newRow("Command1") << "Command1" << "" << QRect(321, 139, 58, 20) << "OK" << gothic << 13;
+    QTest::newRow("Frame1") << "Frame1"
+                            << "" << QRect(217, 7, 80, 83) << "Type" << gothic << 13;
+    QTest::newRow("Option1(0)") << "Option1_0"
+                                << "Frame1" << QRect(8, 21, 57, 19) << "Equal" << gothic << 13;
+    QTest::newRow("Option1(1)") << "Option1_1"
+                                << "Frame1" << QRect(8, 45, 70, 20) << "Various" << gothic << 13;
+    QTest::newRow("Frame2") << "Frame2"
+                            << "" << QRect(302, 7, 82, 83) << "Level" << gothic << 13;
+    QTest::newRow("Option2(0)") << "Option2_0"
+                                << "Frame2" << QRect(8, 16, 63, 20) << "Junior" << mincho << 13;
+    QTest::newRow("Option2(1)") << "Option2_1"
+                                << "Frame2" << QRect(8, 36, 63, 20) << "Senior" << mincho << 13;
+    QTest::newRow("Option2(2)") << "Option2_2"
+                                << "Frame2" << QRect(8, 55, 65, 20) << "Expert" << mincho << 13;
+    QTest::newRow("Frame3") << "Frame3"
+                            << "" << QRect(217, 91, 167, 40) << "Stage" << gothic << 13;
+    QTest::newRow("Label2") << "Label2"
+                            << "Frame3" << QRect(6, 14, 37, 21) << "999" << gothic << 19;
+    QTest::newRow("Command2") << "Command2"
+                              << "" << QRect(258, 139, 58, 20) << "CLEAR" << gothic << 13;
+    QTest::newRow("Command1") << "Command1"
+                              << "" << QRect(321, 139, 58, 20) << "OK" << gothic << 13;
 }
 
 void TestForm2Design::controls()
@@ -110,13 +121,20 @@ void TestForm2Design::controlsLieInsideTheirFrameLines_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("Option1(0)") << "Option1_0" << "Frame1";
-    QTest::newRow("Option1(1)") << "Option1_1" << "Frame1";
-    QTest::newRow("Option2(0)") << "Option2_0" << "Frame2";
-    QTest::newRow("Option2(1)") << "Option2_1" << "Frame2";
-    QTest::newRow("Option2(2)") << "Option2_2" << "Frame2";
-    QTest::newRow("Label2") << "Label2" << "Frame3";
-    QTest::newRow("HScroll1") << "HScroll1" << "Frame3";
+    QTest::newRow("Option1(0)") << "Option1_0"
+                                << "Frame1";
+    QTest::newRow("Option1(1)") << "Option1_1"
+                                << "Frame1";
+    QTest::newRow("Option2(0)") << "Option2_0"
+                                << "Frame2";
+    QTest::newRow("Option2(1)") << "Option2_1"
+                                << "Frame2";
+    QTest::newRow("Option2(2)") << "Option2_2"
+                                << "Frame2";
+    QTest::newRow("Label2") << "Label2"
+                            << "Frame3";
+    QTest::newRow("HScroll1") << "HScroll1"
+                              << "Frame3";
 }
 
 // By the pixels the dialog shows: the lines of each frame, and every control of it strictly inside them.
@@ -132,8 +150,8 @@ void TestForm2Design::controlsLieInsideTheirFrameLines()
     const QWidget *control = f.find<QWidget>(name);
     QVERIFY(frameControl && control);
 
-    const QString why = whyNotInsideFrameLines(shown, frameControl->geometry(),
-                                               control->geometry().translated(frameControl->pos()));
+    const QString why =
+        whyNotInsideFrameLines(shown, frameControl->geometry(), control->geometry().translated(frameControl->pos()));
     QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
@@ -277,7 +295,8 @@ void TestForm2Design::photographIsHeldNotShown()
     QCOMPARE(f.access().Image1.size(), QSize(179, 133));
     QVERIFY(f.access().Picture1->picture().isNull());
     for (const QWidget *control : f.dialog.findChildren<QWidget *>())
-        QVERIFY2(f.dialog.rect().contains(control->geometry().translated(control->parentWidget()->mapTo(&f.dialog, QPoint()))),
+        QVERIFY2(f.dialog.rect().contains(
+                     control->geometry().translated(control->parentWidget()->mapTo(&f.dialog, QPoint()))),
                  qPrintable(control->objectName()));
 }
 

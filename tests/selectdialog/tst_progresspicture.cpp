@@ -74,11 +74,11 @@ void TestProgressPicture::coveredCellsDrawn()
         for (int x = 0; x < area.width(); ++x) {
             const int cell = (y / ProgressCellSize) * ProgressColumns + x / ProgressCellSize + 1;
             // A box reaches one pixel into the cells right of and below it.
-            const bool reached = covered.contains(cell) ||
-                                 (x % ProgressCellSize == 0 && x > 0 && covered.contains(cell - 1)) ||
-                                 (y % ProgressCellSize == 0 && y > 0 && covered.contains(cell - ProgressColumns)) ||
-                                 (x % ProgressCellSize == 0 && y % ProgressCellSize == 0 && x > 0 && y > 0 &&
-                                  covered.contains(cell - ProgressColumns - 1));
+            const bool reached = covered.contains(cell)
+                                 || (x % ProgressCellSize == 0 && x > 0 && covered.contains(cell - 1))
+                                 || (y % ProgressCellSize == 0 && y > 0 && covered.contains(cell - ProgressColumns))
+                                 || (x % ProgressCellSize == 0 && y % ProgressCellSize == 0 && x > 0 && y > 0
+                                     && covered.contains(cell - ProgressColumns - 1));
             const QColor photoOrBack = x < photo.width() && y < photo.height() ? photo.pixelColor(x, y) : back;
             if (area.pixelColor(x, y) != (reached ? QBColor(Black) : photoOrBack))
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) of cell %3").arg(x).arg(y).arg(cell)));

@@ -1,6 +1,7 @@
 // The main window's own cues through the real sound path: a held arrow clicks, its release solves with a fanfare
-// that plays on when "Sound" is switched off, and nothing sounds while "Sound" is unchecked. Run by cues.sh while a recorder listens; SOUNDS_DIR names the
-// folder holding the sound files. It waits out each sound, since ending the program ends its sounds.
+// that plays on when "Sound" is switched off, and nothing sounds while "Sound" is unchecked. Run by cues.sh while a
+// recorder listens; SOUNDS_DIR names the folder holding the sound files. It waits out each sound, since ending the
+// program ends its sounds.
 #include "tests/mainwindow/windowfixture.h"
 
 #include <QAction>
@@ -34,7 +35,7 @@ void TestGameSounds::click(Form1 &form, int arrow, int heldMs)
 
 void TestGameSounds::pressSolveAndSwitchSoundOff()
 {
-    constexpr int ClickPlays = 600;   // the click and a pause after it
+    constexpr int ClickPlays = 600; // the click and a pause after it
     constexpr int FanfarePlays = 1800;
     QTemporaryDir dir;
     copySoundFiles(dir.path());

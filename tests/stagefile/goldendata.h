@@ -89,7 +89,8 @@ inline QString firstDifferingRecord(const QByteArray &file)
         }
         if (same)
             continue;
-        QString shown = QStringLiteral("record %1 differs first; flag %2\n").arg(n).arg(QString::fromLatin1(flag.toHex(' ')));
+        QString shown =
+            QStringLiteral("record %1 differs first; flag %2\n").arg(n).arg(QString::fromLatin1(flag.toHex(' ')));
         for (int r = 0; r < puzzle::RowCount; ++r)
             shown += QStringLiteral("  row %1: %2, expected %3\n").arg(r + 1).arg(stored[r], expected.value(r));
         return shown;
@@ -107,7 +108,8 @@ inline QString seedOneFileMismatch(const QByteArray &file)
     return QStringLiteral("SHA-256 %1 of %2 bytes is not the seed-1 file's\n%3")
         .arg(QString::fromLatin1(digest))
         .arg(file.size())
-        .arg(record.isEmpty() ? QStringLiteral("every board and flag is as expected: a byte no operation reads differs") : record);
+        .arg(record.isEmpty() ? QStringLiteral("every board and flag is as expected: a byte no operation reads differs")
+                              : record);
 }
 
 } // namespace fixture

@@ -31,10 +31,7 @@ inline const std::array<Field, 3> RelationFields{{
     {QByteArray("\x81\x83", 2), QString(QChar(puzzle::GlyphLess))},
 }};
 
-inline Field digitField(int digit)
-{
-    return {QByteArray(1, char('0' + digit)) + ' ', QString::number(digit)};
-}
+inline Field digitField(int digit) { return {QByteArray(1, char('0' + digit)) + ' ', QString::number(digit)}; }
 
 // Row 0 and column 0 hold a text of their own, so a write that rebuilds them shows.
 inline const Field UnusedField{QByteArray("ZZ"), QStringLiteral("ZZ")};

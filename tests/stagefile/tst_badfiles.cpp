@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
 #include <cerrno>
+#include <functional>
 #include <grp.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -148,7 +148,8 @@ void TestBadFiles::badFile_data()
     for (const char *folder : {"", "place holders %1 %2 %3"})
         for (const char *condition : {"missing", "empty", "one byte short", "a folder"})
             for (Operation operation : AllOperations)
-                QTest::addRow("%s, %s%s", condition, name(operation), *folder ? ", in a folder with %1 in its name" : "")
+                QTest::addRow("%s, %s%s", condition, name(operation),
+                              *folder ? ", in a folder with %1 in its name" : "")
                     << operation << QString(condition) << QString(folder);
 }
 
@@ -172,7 +173,8 @@ void TestBadFiles::badFile()
     } else {
         content = fixture::sampleFileBytes().left(condition == "empty" ? 0 : stagefile::CompleteFileSize - 1);
         fixture::writeFile(path, content);
-        expected = named(path) + QStringLiteral(" が短すぎます（38394 バイト必要、%1 バイトしかありません）。").arg(content.size());
+        expected = named(path)
+                   + QStringLiteral(" が短すぎます（38394 バイト必要、%1 バイトしかありません）。").arg(content.size());
     }
 
     Leftovers state;
@@ -200,7 +202,8 @@ void TestBadFiles::nameTooLong_data()
     QStringList components(25, component); // over 4,096 bytes in all
     for (Operation operation : AllOperations) {
         QTest::addRow("one part too long, %s", name(operation)) << operation << QString(300, u'p') + "/TazmirC.DAT";
-        QTest::addRow("whole path too long, %s", name(operation)) << operation << components.join(u'/') + "/TazmirC.DAT";
+        QTest::addRow("whole path too long, %s", name(operation))
+            << operation << components.join(u'/') + "/TazmirC.DAT";
     }
 }
 
@@ -284,9 +287,12 @@ void TestBadFiles::unwritableFile()
         Leftovers state;
         const Status status = run(operation, path, 0, 0, 1, state);
         Leftovers fresh;
-        const bool untouched = state.ProbRec.cells == fresh.ProbRec.cells && state.ProbRec.Cleared == fresh.ProbRec.Cleared
-                               && state.Prob == fresh.Prob && state.Cleared == fresh.Cleared;
-        return status.ok() ? QStringLiteral("succeeded") : untouched ? status.message() : QStringLiteral("changed state");
+        const bool untouched = state.ProbRec.cells == fresh.ProbRec.cells
+                               && state.ProbRec.Cleared == fresh.ProbRec.Cleared && state.Prob == fresh.Prob
+                               && state.Cleared == fresh.Cleared;
+        return status.ok() ? QStringLiteral("succeeded")
+               : untouched ? status.message()
+                           : QStringLiteral("changed state");
     };
     std::optional<QString> message;
     if (geteuid() == 0) {

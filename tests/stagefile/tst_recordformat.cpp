@@ -73,7 +73,8 @@ void TestRecordFormat::damagedFieldsDecode_data()
     // Every lead byte of the code page, alone after a blank.
     for (int lead = 0x81; lead <= 0xFC; ++lead)
         if (lead <= 0x9F || lead >= 0xE0)
-            QTest::addRow("blank, lone lead byte %02X", lead) << QByteArray(" ") + char(lead) << QString(u' ') + unfinished;
+            QTest::addRow("blank, lone lead byte %02X", lead)
+                << QByteArray(" ") + char(lead) << QString(u' ') + unfinished;
 }
 
 // Damaged bytes are read as they are: the field gives two characters of its own, never an empty or a shorter
@@ -92,7 +93,8 @@ void TestRecordFormat::fieldsConvertApart_data()
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("lead byte, then a symbol") << QByteArray("\x35\x81", 2) << QByteArray("\x40 ", 2) << QStringLiteral("@ ");
+    QTest::newRow("lead byte, then a symbol")
+        << QByteArray("\x35\x81", 2) << QByteArray("\x40 ", 2) << QStringLiteral("@ ");
     QTest::newRow("lead byte, then a glyph")
         << QByteArray("\x35\x81", 2) << QByteArray("\x81\x7B", 2) << QString(QChar(0xFF0B)) + QLatin1Char(' ');
 }

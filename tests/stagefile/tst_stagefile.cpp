@@ -6,8 +6,8 @@
 #include "stagefile/stagefile.h"
 
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QTest>
+#include <QtEndian>
 
 using stagefile::StageFile;
 using stagefile::StageRecord;
@@ -167,9 +167,11 @@ void TestStageFile::flags()
         const char *bytes;
         std::int16_t flag;
     };
-    for (const Step &step : {Step{true, "\xFF\xFF", stagefile::Solved}, Step{false, "\x00\x00", stagefile::NotSolved}}) {
-        const stagefile::Status written = step.solved ? file.WriteDataTrue(stage.GT, stage.GL, stage.GS)
-                                                      : file.WriteDataFalse(stage.GT, stage.GL, stage.GS, stagefile::Sync::BeforeClose);
+    for (const Step &step :
+         {Step{true, "\xFF\xFF", stagefile::Solved}, Step{false, "\x00\x00", stagefile::NotSolved}}) {
+        const stagefile::Status written =
+            step.solved ? file.WriteDataTrue(stage.GT, stage.GL, stage.GS)
+                        : file.WriteDataFalse(stage.GT, stage.GL, stage.GS, stagefile::Sync::BeforeClose);
         QVERIFY(written.ok());
         QCOMPARE(fixture::readFile(path_), withFlag(original, n, step.bytes));
         expected.Cleared = step.flag;

@@ -9,12 +9,10 @@
 class Form1TestAccess {
 public:
     explicit Form1TestAccess(Form1 &form)
-        : Picture1(form.Picture1), Label1(form.Label1), Image1(form.Image1), Label3(form.Label3),
-          Label2(form.Label2), Image2(form.Image2), mnuTypeSelect(form.mnuTypeSelect),
-          mnuLevelSelect(form.mnuLevelSelect), mnuStage(form.mnuStage), mnuSound(form.mnuSound),
-          mnuPicture(form.mnuPicture), form_(form)
-    {
-    }
+        : Picture1(form.Picture1), Label1(form.Label1), Image1(form.Image1), Label3(form.Label3), Label2(form.Label2),
+          Image2(form.Image2), mnuTypeSelect(form.mnuTypeSelect), mnuLevelSelect(form.mnuLevelSelect),
+          mnuStage(form.mnuStage), mnuSound(form.mnuSound), mnuPicture(form.mnuPicture), form_(form)
+    {}
 
     PictureBox *const &Picture1;
     const std::array<QLabel *, 45> &Label1;

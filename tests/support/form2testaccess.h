@@ -13,8 +13,7 @@ public:
     explicit Form2TestAccess(Form2 &dialog)
         : Option1(dialog.Option1), Option2(dialog.Option2), HScroll1(dialog.HScroll1), Label2(dialog.Label2),
           Picture1(dialog.Picture1), Image1(dialog.Image1), dialog_(dialog)
-    {
-    }
+    {}
 
     const std::array<QRadioButton *, 2> &Option1;
     const std::array<QRadioButton *, 3> &Option2;

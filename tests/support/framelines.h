@@ -54,6 +54,12 @@ inline QString whyNotInsideFrameLines(const QImage &picture, const QRect &frame,
     if (inside.contains(control))
         return {};
     return QStringLiteral("inside the lines (%1, %2)-(%3, %4), the control (%5, %6)-(%7, %8)")
-        .arg(inside.left()).arg(inside.top()).arg(inside.right()).arg(inside.bottom())
-        .arg(control.left()).arg(control.top()).arg(control.right()).arg(control.bottom());
+        .arg(inside.left())
+        .arg(inside.top())
+        .arg(inside.right())
+        .arg(inside.bottom())
+        .arg(control.left())
+        .arg(control.top())
+        .arg(control.right())
+        .arg(control.bottom());
 }

@@ -15,16 +15,16 @@ namespace {
 QPainterPath headOutline()
 {
     QPainterPath h;
-    h.moveTo(40, 191);                                  // nape
-    h.cubicTo(44, 150, 20, 120, 28, 80);                // back of the head
-    h.cubicTo(36, 20, 110, 6, 140, 40);                 // crown to forehead
-    h.cubicTo(150, 52, 146, 66, 150, 74);               // brow
-    h.cubicTo(156, 82, 164, 90, 166, 98);               // nose
+    h.moveTo(40, 191);                    // nape
+    h.cubicTo(44, 150, 20, 120, 28, 80);  // back of the head
+    h.cubicTo(36, 20, 110, 6, 140, 40);   // crown to forehead
+    h.cubicTo(150, 52, 146, 66, 150, 74); // brow
+    h.cubicTo(156, 82, 164, 90, 166, 98); // nose
     h.cubicTo(164, 102, 158, 104, 152, 104);
-    h.cubicTo(156, 110, 154, 114, 150, 116);            // lips
+    h.cubicTo(156, 110, 154, 114, 150, 116); // lips
     h.cubicTo(154, 120, 152, 126, 146, 128);
-    h.cubicTo(148, 140, 138, 146, 124, 144);            // chin
-    h.cubicTo(116, 150, 112, 160, 118, 191);            // throat
+    h.cubicTo(148, 140, 138, 146, 124, 144); // chin
+    h.cubicTo(116, 150, 112, 160, 118, 191); // throat
     return h;
 }
 

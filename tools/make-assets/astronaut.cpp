@@ -126,16 +126,16 @@ void figure(QPainter &p)
 {
     p.setPen(QPen(QColor(80, 82, 96), 0.5));
     backpack(p);
-    fillPart(p, limb({-7, 12}, {-11, 32}, {-9, 52}, 12), {-16, 10}, {0, 50});  // far leg
-    fillPart(p, limb({7, 12}, {12, 31}, {13, 50}, 13), {0, 10}, {20, 50});     // near leg
+    fillPart(p, limb({-7, 12}, {-11, 32}, {-9, 52}, 12), {-16, 10}, {0, 50}); // far leg
+    fillPart(p, limb({7, 12}, {12, 31}, {13, 50}, 13), {0, 10}, {20, 50});    // near leg
     p.setBrush(QColor(235, 236, 240));
-    p.drawRoundedRect(QRectF(-16, 48, 13, 8), 3, 3);   // boots
+    p.drawRoundedRect(QRectF(-16, 48, 13, 8), 3, 3); // boots
     p.drawRoundedRect(QRectF(7, 46, 14, 8), 3, 3);
     QPainterPath torso;
     torso.addRoundedRect(QRectF(-15, -22, 30, 38), 9, 9);
     fillPart(p, torso, {-15, -22}, {15, 16});
     p.setBrush(QColor(150, 152, 160));
-    p.drawRoundedRect(QRectF(-8, -8, 16, 9), 2, 2);    // the chest control box
+    p.drawRoundedRect(QRectF(-8, -8, 16, 9), 2, 2); // the chest control box
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 40, 30));
     p.drawEllipse(QPointF(-4, -4), 1.2, 1.2);
@@ -147,7 +147,7 @@ void figure(QPainter &p)
     fillPart(p, limb({-13, -16}, {-24, -2}, {-38, -4}, 10), {-20, -18}, {-30, 4}); // arms on the controllers
     fillPart(p, limb({13, -16}, {26, -2}, {38, -4}, 10), {10, -18}, {34, 4});
     p.setBrush(QColor(210, 212, 218));
-    p.drawEllipse(QPointF(-38, -5), 4, 4);            // gloves
+    p.drawEllipse(QPointF(-38, -5), 4, 4); // gloves
     p.drawEllipse(QPointF(38, -5), 4, 4);
 
     QRadialGradient helmet(QPointF(-5, -40), 16);
@@ -163,7 +163,7 @@ void figure(QPainter &p)
     p.drawEllipse(QPointF(-1, -30), 8, 7);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 240, 200));
-    p.drawEllipse(QPointF(-4, -33), 2.2, 1.4);        // the sun in the visor
+    p.drawEllipse(QPointF(-4, -33), 2.2, 1.4); // the sun in the visor
 }
 
 } // namespace

@@ -60,8 +60,8 @@ QImage drawBackground()
             painter.drawPolygon(QPolygon({project(x + 1, y, h), project(x + 1, y + 1, h),
                                           project(x + 1, y + 1, h - Depth), project(x + 1, y, h - Depth)}));
             painter.setBrush(QColor(DarkGreen));
-            painter.drawPolygon(QPolygon({project(x, y, h), project(x + 1, y, h), project(x + 1, y + 1, h),
-                                          project(x, y + 1, h)}));
+            painter.drawPolygon(
+                QPolygon({project(x, y, h), project(x + 1, y, h), project(x + 1, y + 1, h), project(x, y + 1, h)}));
         }
     }
     return canvas;

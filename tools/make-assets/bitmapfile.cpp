@@ -44,8 +44,7 @@ QByteArray pixelRows(const QImage &indexed, int bitsPerPixel)
 QByteArray deviceIndependentBitmap(const QImage &indexed, int bitsPerPixel, bool withMask)
 {
     const QByteArray colourRows = pixelRows(indexed, bitsPerPixel);
-    const QByteArray maskRows(withMask ? qsizetype(rowBytes(indexed.width(), 1)) * indexed.height() : 0,
-                              '\0');
+    const QByteArray maskRows(withMask ? qsizetype(rowBytes(indexed.width(), 1)) * indexed.height() : 0, '\0');
     QByteArray out;
     put32(out, InfoHeaderSize);
     put32(out, indexed.width());

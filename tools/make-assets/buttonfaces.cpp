@@ -71,8 +71,8 @@ QImage drawFlatFace()
     };
     for (int y = 0; y < ButtonFaceSize.height(); ++y) {
         for (int x = 0; x < ButtonFaceSize.width(); ++x) {
-            const bool edge = inside(x, y)
-                && (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
+            const bool edge =
+                inside(x, y) && (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
             if (edge)
                 face.setPixel(x, y, (x - cx) + (y - cy) < 0 ? White : Black);
         }

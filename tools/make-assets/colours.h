@@ -16,7 +16,7 @@ inline constexpr QRgb Yellow = 0xffffff00;
 inline constexpr QRgb DarkGreen = 0xff008000;
 inline constexpr QRgb BrightGreen = 0xff00ff00;
 inline constexpr QRgb ButtonFace = 0xffc1ccd9;
-}
+} // namespace Colour
 
 // The order Windows gives a 16-colour bitmap's colour table.
 QList<QRgb> standardPalette16();

@@ -58,12 +58,9 @@ double threshold(Screen screen, int x, int y)
         const double phase = (y + 0.35 * x) / Period;
         return std::abs(phase - std::floor(phase) - 0.5) * 2 + 0.001;
     }
-    case Screen::Stipple:
-        return scatter(x, y);
-    case Screen::Solid:
-        return 0.5;
-    case Screen::Frayed:
-        return 0.2 + 0.6 * scatter(x, y);
+    case Screen::Stipple: return scatter(x, y);
+    case Screen::Solid: return 0.5;
+    case Screen::Frayed: return 0.2 + 0.6 * scatter(x, y);
     }
     return 1;
 }

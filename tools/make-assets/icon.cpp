@@ -9,7 +9,7 @@ namespace {
 
 constexpr int Size = 32;
 constexpr int centre = 15;
-constexpr int Arm = 12; // the plus is 2 * Arm + 1 = 25 px across
+constexpr int Arm = 12;    // the plus is 2 * Arm + 1 = 25 px across
 constexpr int HalfBar = 2; // bars 5 px thick
 
 bool onPlus(int x, int y)

@@ -81,23 +81,21 @@ std::pair<Box, Box> split(const Box &box, const std::vector<Rgb> &colours)
     int widest = -1;
     for (int c = 0; c < 3; ++c) {
         const auto [lo, hi] = std::minmax_element(box.pixels.begin(), box.pixels.end(),
-            [&](int a, int b) { return colours[a][c] < colours[b][c]; });
+                                                  [&](int a, int b) { return colours[a][c] < colours[b][c]; });
         if (colours[*hi][c] - colours[*lo][c] > widest) {
             widest = colours[*hi][c] - colours[*lo][c];
             channel = c;
         }
     }
     std::vector<int> sorted = box.pixels;
-    std::sort(sorted.begin(), sorted.end(),
-        [&](int a, int b) { return colours[a][channel] < colours[b][channel]; });
+    std::sort(sorted.begin(), sorted.end(), [&](int a, int b) { return colours[a][channel] < colours[b][channel]; });
     // Never cut between equal values, so both halves differ from each other.
     auto cut = sorted.begin() + qsizetype(sorted.size() / 2);
     const int value = colours[*cut][channel];
-    auto firstEqual = std::find_if(sorted.begin(), sorted.end(),
-        [&](int i) { return colours[i][channel] == value; });
-    cut = firstEqual != sorted.begin() ? firstEqual
-                                       : std::find_if(sorted.begin(), sorted.end(),
-                                             [&](int i) { return colours[i][channel] != value; });
+    auto firstEqual = std::find_if(sorted.begin(), sorted.end(), [&](int i) { return colours[i][channel] == value; });
+    cut = firstEqual != sorted.begin()
+              ? firstEqual
+              : std::find_if(sorted.begin(), sorted.end(), [&](int i) { return colours[i][channel] != value; });
     Box low, high;
     low.pixels.assign(sorted.begin(), cut);
     high.pixels.assign(cut, sorted.end());

@@ -105,11 +105,11 @@ void eyes(TonePainter &t)
     for (int side : {-1, 1}) {
         const QPointF eye = Face + QPointF(side * 27, 2);
         t.setTone(1);
-        t.drawEllipse(eye, 19, 16);   // the dark rim
+        t.drawEllipse(eye, 19, 16); // the dark rim
         t.setTone(0.12);
         t.drawEllipse(eye, 15.5, 13); // the pale iris
         t.setTone(1);
-        t.drawEllipse(eye, 7, 11);    // the wide pupil of a kitten
+        t.drawEllipse(eye, 7, 11); // the wide pupil of a kitten
         t.setTone(0);
         t.drawEllipse(eye + QPointF(-4, -5), 3.2, 3.2); // the window's reflection
     }
@@ -169,7 +169,7 @@ QImage drawKitten()
         for (int side : {-1, 1})
             t.drawPath(innerEar(side));
         t.setTone(0.08);
-        t.drawEllipse(Face + QPointF(0, 38), 30, 17);  // the pale muzzle
+        t.drawEllipse(Face + QPointF(0, 38), 30, 17); // the pale muzzle
         QRadialGradient bib(Face + QPointF(0, 96), 46);
         bib.setColorAt(0, QColor(20, 20, 20));
         bib.setColorAt(1, QColor(140, 140, 140, 0));

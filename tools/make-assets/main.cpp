@@ -60,9 +60,8 @@ void make(const QDir &folder, const QString &name, const auto &build)
     try {
         save(folder, name, build());
     } catch (const std::exception &error) {
-        throw std::runtime_error(QStringLiteral("%1: %2")
-                                     .arg(folder.filePath(name), QString::fromStdString(error.what()))
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1: %2").arg(folder.filePath(name), QString::fromStdString(error.what())).toStdString());
     }
 }
 

@@ -19,8 +19,8 @@ QPainterPath ribLine(int i, int side)
     const double drop = 16 + i * 2.5;
     QPainterPath r;
     r.moveTo(centre + side * 9, y);
-    r.cubicTo(centre + side * width * 0.55, y - 10, centre + side * width, y + drop * 0.2,
-              centre + side * width, y + drop * 0.6);
+    r.cubicTo(centre + side * width * 0.55, y - 10, centre + side * width, y + drop * 0.2, centre + side * width,
+              y + drop * 0.6);
     r.cubicTo(centre + side * width, y + drop, centre + side * width * 0.8, y + drop * 1.4,
               centre + side * width * 0.62, y + drop * 1.5);
     return r;
@@ -97,9 +97,9 @@ QPainterPath costalArch()
 
 QPainterPath arm()
 {
-    QPainterPath a = bone({44, -6}, {32, 112}, 16);      // upper arm
-    a = a.united(bone({26, 122}, {34, 200}, 8));         // forearm: ulna
-    a = a.united(bone({42, 124}, {58, 200}, 8));         // and radius
+    QPainterPath a = bone({44, -6}, {32, 112}, 16); // upper arm
+    a = a.united(bone({26, 122}, {34, 200}, 8));    // forearm: ulna
+    a = a.united(bone({42, 124}, {58, 200}, 8));    // and radius
     return a;
 }
 

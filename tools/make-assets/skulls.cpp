@@ -11,15 +11,15 @@ namespace {
 QPainterPath skullShape(QPointF c)
 {
     QPainterPath s;
-    s.moveTo(c + QPointF(-58, 4));                          // brow, front
+    s.moveTo(c + QPointF(-58, 4)); // brow, front
     s.cubicTo(c + QPointF(-62, -50), c + QPointF(-10, -72), c + QPointF(28, -62));
-    s.cubicTo(c + QPointF(70, -50), c + QPointF(78, 10), c + QPointF(58, 38)); // back of cranium
-    s.cubicTo(c + QPointF(48, 52), c + QPointF(34, 50), c + QPointF(26, 58));  // base, mastoid
-    s.lineTo(c + QPointF(18, 78));                          // ramus of the jaw
-    s.cubicTo(c + QPointF(14, 90), c + QPointF(-10, 92), c + QPointF(-30, 90)); // underside of jaw
+    s.cubicTo(c + QPointF(70, -50), c + QPointF(78, 10), c + QPointF(58, 38));   // back of cranium
+    s.cubicTo(c + QPointF(48, 52), c + QPointF(34, 50), c + QPointF(26, 58));    // base, mastoid
+    s.lineTo(c + QPointF(18, 78));                                               // ramus of the jaw
+    s.cubicTo(c + QPointF(14, 90), c + QPointF(-10, 92), c + QPointF(-30, 90));  // underside of jaw
     s.cubicTo(c + QPointF(-44, 89), c + QPointF(-52, 84), c + QPointF(-50, 74)); // chin
-    s.lineTo(c + QPointF(-54, 58));                         // teeth
-    s.lineTo(c + QPointF(-60, 44));                         // upper jaw
+    s.lineTo(c + QPointF(-54, 58));                                              // teeth
+    s.lineTo(c + QPointF(-60, 44));                                              // upper jaw
     s.cubicTo(c + QPointF(-66, 36), c + QPointF(-68, 28), c + QPointF(-62, 22)); // nose base
     s.closeSubpath();
     return s;

@@ -16,8 +16,8 @@ QPainterPath torso()
 {
     QPainterPath t;
     t.moveTo(78, 191);
-    t.cubicTo(74, 140, 70, 90, 76, 40);     // the left flank, under the arm
-    t.cubicTo(96, 22, 126, 14, 146, 10);    // shoulder to collar
+    t.cubicTo(74, 140, 70, 90, 76, 40);  // the left flank, under the arm
+    t.cubicTo(96, 22, 126, 14, 146, 10); // shoulder to collar
     t.lineTo(196, 10);
     t.cubicTo(216, 14, 246, 22, 266, 40);
     t.cubicTo(272, 90, 268, 140, 264, 191);
@@ -55,12 +55,12 @@ QPainterPath rifle()
     stock.lineTo(0, 14);
     stock.closeSubpath();
     r.addPath(stock);
-    r.addRect(QRectF(60, -9, 112, 17));                 // receiver
-    r.addRect(QRectF(170, -6, 78, 12));                 // handguard
-    r.addRect(QRectF(246, -2.5, 66, 5));                // barrel
-    r.addRect(QRectF(306, -4, 10, 8));                  // muzzle brake
-    r.addRect(QRectF(232, -14, 4, 9));                  // front sight
-    r.addRect(QRectF(80, -15, 20, 7));                  // rear sight
+    r.addRect(QRectF(60, -9, 112, 17));  // receiver
+    r.addRect(QRectF(170, -6, 78, 12));  // handguard
+    r.addRect(QRectF(246, -2.5, 66, 5)); // barrel
+    r.addRect(QRectF(306, -4, 10, 8));   // muzzle brake
+    r.addRect(QRectF(232, -14, 4, 9));   // front sight
+    r.addRect(QRectF(80, -15, 20, 7));   // rear sight
     QPainterPath magazine;
     magazine.moveTo(124, 7);
     magazine.lineTo(146, 7);
@@ -148,7 +148,7 @@ QImage drawSoldier()
         t.drawPath(nearArm());
         t.drawPath(farArm());
         t.drawLine(QPointF(171, 10), QPointF(171, 168));
-        t.drawRect(QRectF(104, 40, 40, 30));   // chest pockets
+        t.drawRect(QRectF(104, 40, 40, 30)); // chest pockets
         t.drawRect(QRectF(198, 40, 40, 30));
         t.setPen(QPen(Qt::black, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         t.drawPath(gun);
@@ -164,14 +164,14 @@ QImage drawSoldier()
     {
         TonePainter t(&solid);
         t.setPen(Qt::NoPen);
-        t.drawRect(QRectF(78, 170, 186, 12));      // belt
+        t.drawRect(QRectF(78, 170, 186, 12));                                             // belt
         t.drawPolygon(QPolygonF({QPointF(146, 10), QPointF(196, 10), QPointF(171, 44)})); // the open collar
         t.drawPath(gun);
         t.drawPath(hands());
         t.setBrush(Qt::NoBrush);
         t.setPen(QPen(Qt::black, 1.5));
-        t.drawRect(QRectF(162, 171, 18, 10));      // buckle
-        for (int side : {-1, 1})                   // knuckles
+        t.drawRect(QRectF(162, 171, 18, 10)); // buckle
+        for (int side : {-1, 1})              // knuckles
             for (int k = 0; k < 3; ++k) {
                 const QPointF centre = side < 0 ? riflePlace().map(QPointF(92, 10)) : riflePlace().map(QPointF(210, 0));
                 t.drawLine(centre + QPointF(-8 + k * 6, -9), centre + QPointF(-6 + k * 6, 5));

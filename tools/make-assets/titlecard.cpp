@@ -32,8 +32,8 @@ QImage drawTitleCard()
     p.fillRect(QRect(40, 98, 262, 2), QColor(LightGrey));
 
     p.setFont(hardFont("IPAPGothic", 13));
-    shadowedText(p, QRect(0, 106, 300, 18), Qt::AlignRight | Qt::AlignVCenter, "First Edition  Version 1.0",
-                 LightGrey, 1);
+    shadowedText(p, QRect(0, 106, 300, 18), Qt::AlignRight | Qt::AlignVCenter, "First Edition  Version 1.0", LightGrey,
+                 1);
 
     p.setFont(hardFont("IPAPMincho", 22));
     const QString by = "by ";
@@ -42,8 +42,8 @@ QImage drawTitleCard()
     const int width = metrics.horizontalAdvance(by + maker);
     const int left = (342 - width) / 2;
     shadowedText(p, QRect(left, 132, 100, 28), Qt::AlignLeft | Qt::AlignVCenter, by, LightGrey, Shadow);
-    shadowedText(p, QRect(left + metrics.horizontalAdvance(by), 132, 300, 28), Qt::AlignLeft | Qt::AlignVCenter,
-                 maker, Yellow, Shadow);
+    shadowedText(p, QRect(left + metrics.horizontalAdvance(by), 132, 300, 28), Qt::AlignLeft | Qt::AlignVCenter, maker,
+                 Yellow, Shadow);
 
     p.setFont(hardFont("IPAPGothic", 11));
     p.setPen(QColor(LightGrey));

@@ -44,7 +44,8 @@ int main(int argc, char *argv[])
     // Written beside the target and renamed into place, so an interrupted run leaves no half file.
     QTemporaryFile temporary(target + QStringLiteral(".XXXXXX"));
     if (!temporary.open())
-        return fail(QStringLiteral("cannot create a temporary file beside %1: %2").arg(target, temporary.errorString()));
+        return fail(
+            QStringLiteral("cannot create a temporary file beside %1: %2").arg(target, temporary.errorString()));
     temporary.close();
 
     puzzle::Random random(1);
@@ -59,7 +60,8 @@ int main(int argc, char *argv[])
         // QFile::rename never replaces a file, so one placed meanwhile is kept as well.
         if (!QFile::rename(temporary.fileName(), target))
             return QFileInfo::exists(target) ? 0 : fail(QStringLiteral("cannot place %1").arg(target));
-    } else if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+    } else if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData())
+               != 0) {
         return fail(QStringLiteral("cannot replace %1").arg(target));
     }
     temporary.setAutoRemove(false);
