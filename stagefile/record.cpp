@@ -3,6 +3,8 @@
 
 #include "codepage.h"
 
+#include "puzzle/blanks.h"
+
 #include <QtEndian>
 
 namespace stagefile {
@@ -25,6 +27,13 @@ void copyBoardIntoRecord(const puzzle::Board &Prob, StageRecord &record)
     for (int c = 1; c <= puzzle::ColumnCount; ++c)
         for (int r = 1; r <= puzzle::RowCount; ++r)
             record.Cell(c, r) = padField(Prob(c, r));
+}
+
+void copyRecordIntoBoard(const StageRecord &record, puzzle::Board &Prob)
+{
+    for (int c = 1; c <= puzzle::ColumnCount; ++c)
+        for (int r = 1; r <= puzzle::RowCount; ++r)
+            Prob(c, r) = puzzle::withoutBlanks(record.Cell(c, r));
 }
 
 QByteArray encodeRecord(const StageRecord &record)

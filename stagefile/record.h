@@ -42,6 +42,8 @@ QString padField(const QString &text);
 
 // The board's 45 cells into their fields of the record, each filled up with blanks.
 void copyBoardIntoRecord(const puzzle::Board &Prob, StageRecord &record);
+// The record's 45 cells into the board as the game reads them: each without its blanks.
+void copyRecordIntoBoard(const StageRecord &record, puzzle::Board &Prob);
 
 // The 122 data bytes of a record.
 QByteArray encodeRecord(const StageRecord &record);

@@ -3,7 +3,6 @@
 
 #include "codepage.h"
 
-#include "puzzle/blanks.h"
 #include "puzzle/generator.h"
 #include "puzzle/selection.h"
 
@@ -180,9 +179,7 @@ Status StageFile::GetProblem(std::int16_t GT, std::int16_t GL, std::int16_t GS, 
 {
     if (Status read = readRecord(puzzle::recordNumber(GT, GL, GS)); !read.ok())
         return read;
-    for (int c = 1; c <= puzzle::ColumnCount; ++c)
-        for (int r = 1; r <= puzzle::RowCount; ++r)
-            Prob(c, r) = puzzle::withoutBlanks(ProbRec_.Cell(c, r));
+    copyRecordIntoBoard(ProbRec_, Prob);
     return Status::success();
 }
 

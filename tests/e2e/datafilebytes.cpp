@@ -1,7 +1,6 @@
 // Data files as bytes for the end-to-end cases: the generated file, one record's board, and files on disk.
 #include "datafilebytes.h"
 
-#include "puzzle/blanks.h"
 #include "puzzle/random.h"
 #include "stagefile/stagefile.h"
 
@@ -25,19 +24,13 @@ QByteArray generatedFile()
     return bytes;
 }
 
-puzzle::Board boardOf(const stagefile::StageRecord &record)
-{
-    puzzle::Board board;
-    for (int c = 1; c <= puzzle::ColumnCount; ++c)
-        for (int r = 1; r <= puzzle::RowCount; ++r)
-            board(c, r) = puzzle::withoutBlanks(record.Cell(c, r));
-    return board;
-}
-
 puzzle::Board boardOfRecord(const QByteArray &file, int n)
 {
-    return boardOf(
-        stagefile::decodeRecord(QByteArrayView(file).sliced(stagefile::recordOffset(n), stagefile::RecordDataLength)));
+    puzzle::Board board;
+    stagefile::copyRecordIntoBoard(
+        stagefile::decodeRecord(QByteArrayView(file).sliced(stagefile::recordOffset(n), stagefile::RecordDataLength)),
+        board);
+    return board;
 }
 
 QByteArray readAll(const QString &path)

@@ -12,8 +12,6 @@ namespace e2e {
 // The file the generator writes from seed 1: 300 records, every flag 00 00.
 QByteArray generatedFile();
 
-// The board a record holds as the game reads it: each cell without its blanks.
-puzzle::Board boardOf(const stagefile::StageRecord &record);
 // The board of record n (1..300) of a file.
 puzzle::Board boardOfRecord(const QByteArray &file, int n);
 

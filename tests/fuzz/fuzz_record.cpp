@@ -1,8 +1,6 @@
 // Fuzz target: any 128-byte slot decoded as a record, and its five rows evaluated under every relation.
 #include "fuzzcheck.h"
 
-#include "tests/e2e/datafilebytes.h"
-
 #include "puzzle/evaluation.h"
 #include "puzzle/glyphs.h"
 #include "stagefile/record.h"
@@ -78,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(encoded.mid(stagefile::ClearedOffset) == slot.mid(stagefile::ClearedOffset, 2),
             "the solved flag survives a read and a write unchanged");
 
-    const puzzle::Board board = e2e::boardOf(record);
+    puzzle::Board board;
+    stagefile::copyRecordIntoBoard(record, board);
     for (int row = 1; row <= RowCount; ++row)
         checkRow(board, row);
     // Byte 122 is never read as data, so it can choose which rows are shown holding.
