@@ -10,12 +10,6 @@
 
 #include <QLabel>
 
-namespace {
-
-int solvedColour(std::int16_t Cleared) { return Cleared == stagefile::Solved ? LightBlue : LightRed; }
-
-} // namespace
-
 bool Form1::Form_Load()
 {
     if (const stagefile::Status usable = file_.checkUsable(); !usable.ok()) {

@@ -190,8 +190,7 @@ void Form2::setLabel2BackColor(int paletteIndex)
 
 void Form2::applySolvedColour()
 {
-    const bool solved = form1_.DataFileCheck(selection_.GT, selection_.GL, selection_.GS) == -1;
-    setLabel2BackColor(solved ? LightBlue : LightRed);
+    setLabel2BackColor(solvedColour(form1_.DataFileCheck(selection_.GT, selection_.GL, selection_.GS)));
 }
 
 void Form2::Option1_Click(int Index)
