@@ -1,40 +1,15 @@
 // Finding and entering the program's directory by raw bytes, one path part at a time.
 #include "mainwindow/programdirectory.h"
 
+#include "mainwindow/filedescriptor.h"
+
 #include <QList>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <utility>
-
 namespace {
-
-// A file descriptor closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    Descriptor(Descriptor &&other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    Descriptor &operator=(Descriptor &&other) noexcept
-    {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
 
 struct ProgramPath {
     QByteArray directory; // absolute, or relative to the working directory; "" stands for "."
@@ -65,15 +40,15 @@ QByteArray linkTarget(const char *link)
 
 // Opens a directory part by part, so that no call sees more of the path than one part: a path over the
 // system's limit opens all the same.
-Descriptor openDirectory(const QByteArray &directory)
+FileDescriptor openDirectory(const QByteArray &directory)
 {
-    Descriptor current(::open(directory.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor current(::open(directory.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     const QList<QByteArray> parts = directory.split('/');
     for (const QByteArray &part : parts) {
         if (!current.valid())
             break;
         if (!part.isEmpty())
-            current = Descriptor(::openat(current.get(), part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+            current = FileDescriptor(::openat(current.get(), part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     }
     return current;
 }
@@ -85,7 +60,7 @@ bool enter(const ProgramPath &path, const struct stat &self)
 {
     if (path.file.isEmpty())
         return false;
-    const Descriptor directory = openDirectory(path.directory);
+    const FileDescriptor directory = openDirectory(path.directory);
     struct stat found;
     return directory.valid() && ::fstatat(directory.get(), path.file.constData(), &found, 0) == 0
            && sameFile(found, self) && ::fchdir(directory.get()) == 0;

@@ -1,6 +1,8 @@
 // The sound cues through libcanberra, whose calls run on a thread of their own.
 #include "soundcues.h"
 
+#include "filedescriptor.h"
+
 #include "stagefile/stagefile.h"
 
 #include <canberra.h>
@@ -10,7 +12,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <condition_variable>
 #include <cstdint>
@@ -46,40 +47,25 @@ struct Mailbox {
 // opening, so a file put in its place after the check never reaches it.
 class RegularFile {
 public:
-    RegularFile() = default;
-    ~RegularFile() { close(); }
-    RegularFile(const RegularFile &) = delete;
-    RegularFile &operator=(const RegularFile &) = delete;
-
     // False, and nothing held, unless path names a regular file that opens for reading.
     bool open(const QByteArray &path)
     {
-        close();
+        fd_ = FileDescriptor();
         struct stat status;
         // Checked before the open as well: opening a device may act on it.
         if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
             return false;
-        fd_ = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd_ < 0)
+        FileDescriptor opened(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!opened.valid() || ::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode))
             return false;
-        if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
-            close();
-            return false;
-        }
+        fd_ = std::move(opened);
         return true;
     }
 
-    QByteArray pathForLibrary() const { return "/proc/self/fd/" + QByteArray::number(fd_); }
+    QByteArray pathForLibrary() const { return "/proc/self/fd/" + QByteArray::number(fd_.get()); }
 
 private:
-    void close()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-
-    int fd_ = -1;
+    FileDescriptor fd_;
 };
 
 // Owned by the worker thread alone; a library call may wait for the sound server.
